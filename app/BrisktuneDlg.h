@@ -1,0 +1,90 @@
+#pragma once
+// CBrisktuneDlg: the main window. One class; its member functions live in the folder of the
+// subsystem they belong to:
+//   app/BrisktuneDlg.cpp                  members, data exchange, message map, start-up, quit, about
+//   tracklist/BrisktuneDlgTrackList.cpp   adding files, reading tags, clearing, rows and edit fields
+//   tracklist/BrisktuneDlgWriteTags.cpp   writing all tags
+//   rename/BrisktuneDlgRename.cpp         the name pattern and renaming all files
+
+#include "platform/ComboBox.h"
+#include "platform/Dialog.h"
+#include "platform/Edit.h"
+#include "platform/ListBox.h"
+#include "platform/ListCtrl.h"
+#include "platform/ProgressCtrl.h"
+#include "res/ResourceIds.h"
+
+// Columns of the track list.
+enum {
+    COL_PATH = 0,
+    COL_TRACK = 1,
+    COL_TITLE = 2,
+    COL_ARTIST = 3,
+    COL_ALBUM = 4,
+    COL_YEAR = 5,
+    COL_COMMENT = 6,
+    COL_GENRE = 7,
+};
+
+class CBrisktuneDlg : public CDialog {
+public:
+    explicit CBrisktuneDlg(CWnd* pParent = nullptr);
+    enum { IDD = IDD_BRISKTUNE_DIALOG };
+
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    // Controls and data, bound by DoDataExchange in this order.
+    CComboBox m_genreCombo;
+    CEdit m_namePatternEdit;
+    CEdit m_statusEdit;
+    CProgressCtrl m_progress;
+    CEdit m_trackEdit;
+    CListBox m_hiddenList;
+    CListCtrl m_fileList;
+    CEdit m_yearEdit;
+    CEdit m_commentEdit;
+    CEdit m_albumEdit;
+    CEdit m_artistEdit;
+    CEdit m_titleEdit;
+    CEdit m_pathEdit;
+    CString m_pathText;
+
+    HICON m_hIcon;
+    int m_currentRow; // the row the edit fields stand for, or -1
+
+    // Track list (tracklist/).
+    bool IsPathInList(const CString& path) const;
+    void ReadAllTags();
+    void LoadSelectedRow();
+    void StoreFieldsInRow(int row);
+    bool ApplyFieldToAllRows(int column); // false, nothing changed, for a column other than 2..7
+    bool WriteRowTag(int row);
+
+    // Renaming (rename/).
+    CString BuildNewName(int row);
+    bool SplitPath(CString path, CString& directory, CString& name) const;
+
+    // Command handlers, routed by the message map.
+    void OnAddFiles();
+    void OnClearList();
+    void OnClickFileList(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnAllTitle();
+    void OnAllArtist();
+    void OnAllAlbum();
+    void OnAllYear();
+    void OnAllGenre();
+    void OnAllComment();
+    void OnWriteAllTags();
+    void OnRenameAll();
+    void OnQuit();
+    void OnClose();
+    void OnAbout();
+    void OnDefaultNames();
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HICON OnQueryDragIcon();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+};

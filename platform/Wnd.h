@@ -1,0 +1,63 @@
+#pragma once
+// CWnd: a window or control of a dialog, reached through its handle.
+//
+// Provides: window text, showing and hiding, enabling, immediate repaint (UpdateWindow), icons,
+// message boxes, destruction, and the dispatch of messages through message maps.
+// Leaves out: window creation outside dialogs, child enumeration, timers, the system menu (it is out
+// of reach of a program on Linux: GetSystemMenu gives nullptr).
+
+#include "platform/MessageMap.h"
+#include "platform/String.h"
+#include "platform/Types.h"
+
+class CMenu;
+
+class CWnd {
+public:
+    CWnd() = default;
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr; // nullptr until the window exists or a control is attached
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    int GetDlgCtrlID() const;
+
+    void SetWindowText(const char* text);
+    void GetWindowText(CString& text) const;
+
+    bool ShowWindow(int nCmdShow); // SW_SHOW or SW_HIDE; true if it was visible before
+    bool IsWindowVisible() const;
+    bool EnableWindow(bool enable = true);
+    bool IsWindowEnabled() const;
+    bool IsIconic() const; // minimised
+    void GetClientRect(CRect* rect) const;
+
+    // Paints the window now, without handling user input: a status text set inside a long handler
+    // shows at once.
+    void UpdateWindow();
+
+    HICON SetIcon(HICON icon, bool bigIcon);
+    CMenu* GetSystemMenu(bool revert) const; // always nullptr on this platform
+
+    // Modal over this window. A null caption shows the program's name (AfxGetApp()->m_pszAppName).
+    // type: MB_OK, or MB_YESNO | MB_ICONQUESTION. Returns IDOK, IDYES or IDNO.
+    int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+
+    // Destroys the window; destroying the application's main window requests the program's end.
+    virtual bool DestroyWindow();
+
+    // Routes a message through the message map chain; unmapped messages get default handling.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+
+protected:
+    // Default handling of the message being routed (for handlers that add to it).
+    void Default();
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+
+    friend class CWndDispatch; // the layer's adapter that delivers window-system events
+};

@@ -1,0 +1,81 @@
+#pragma once
+// Drives dialogs in tests as a user would: real mouse clicks and key presses on the real controls,
+// and scripted answers for the modal dialogs (message boxes, the open-file dialog, other dialogs)
+// that open while a handler runs. No window-system type shows here, so the same tests could run on
+// another backend.
+//
+// Test programs link platform_testing_main: it starts the window system (offscreen when
+// QT_QPA_PLATFORM says so), names the program after the test executable, fails a test on any
+// unexpected window-system warning and on any top-level window left open after it.
+
+#include "platform/String.h"
+#include "platform/Types.h"
+
+#include <vector>
+
+class CWnd;
+
+namespace UiDriver {
+
+// A real left click in the middle of the dialog's control with that number.
+void ClickControl(CWnd& dialog, int id);
+// A real click on a row of a list control (in its first column), or on the empty area below the rows.
+void ClickListRow(CWnd& dialog, int listId, int row);
+void ClickListBesideRows(CWnd& dialog, int listId);
+// Gives the control the focus with a click, then types the text key by key (UTF-8).
+void TypeText(CWnd& dialog, int id, const char* text);
+// Key presses to the focused widget of the dialog, e.g. "Return", "Escape", "Tab", "Alt+Q", "Alt+F4".
+void PressKeys(CWnd& dialog, const char* keySequence);
+// The number of the control that has the focus, or 0 when none of the dialog's controls has it.
+int FocusedControlId(CWnd& dialog);
+// Picks an item of a drop-down list by a click on it in its open list.
+void PickComboItem(CWnd& dialog, int id, int index);
+// The window system's view of a control: shown on screen, and its geometry in pixels.
+bool IsControlShown(CWnd& dialog, int id);
+CRect ControlRect(CWnd& dialog, int id); // relative to the dialog's client area
+CString DialogCaption(CWnd& dialog);
+// Lets queued window-system events run (painting, deferred deletes).
+void ProcessEvents();
+
+// What a modal dialog showed when it was answered.
+struct SeenModal {
+    enum class Kind { MessageBox, FileDialog, Dialog };
+    Kind kind;
+    CString caption;
+    CString text;                 // message boxes: the message
+    bool questionIcon = false;    // message boxes: the question-mark icon
+    bool anyIcon = false;         // message boxes: any icon at all
+    std::vector<CString> buttons; // button texts in order, "&" removed
+};
+
+// Scripted answers, consumed in order, one per modal dialog that opens while the script lives.
+// A modal dialog that opens with no answer left is closed (Escape, then reject) and recorded as
+// unexpected; the test then sees it in Unexpected().
+class ModalScript {
+public:
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    // A message box: press the button that gives this answer (IDOK, IDYES, IDNO).
+    void AnswerMessageBox(int answer);
+    // The open-file dialog: choose these files (full paths, all in one folder) and confirm.
+    void PickFiles(std::vector<CString> paths);
+    void CancelFileDialog();
+    // Any other modal dialog (the about box): press keys in it ("Return", "Escape"), click one of its
+    // buttons by its text ("OK"), or ask it to close as its close box does.
+    void PressKeysInDialog(const char* keySequence);
+    void ClickButtonInDialog(const char* buttonText);
+    void CloseDialog();
+
+    const std::vector<SeenModal>& Seen() const;
+    int Pending() const;    // answers not used yet
+    int Unexpected() const; // modal dialogs that found no answer
+
+private:
+    struct Impl;
+    Impl* m_impl;
+};
+
+} // namespace UiDriver
