@@ -48,28 +48,43 @@ void AppendUtf8(CString& text, char32_t codePoint) {
     text += static_cast<char>(0x80 | (codePoint & 0x3F));
 }
 
-// Reads one UTF-8 character at `position` and moves past it. An invalid sequence (bad lead or
-// continuation byte, overlong form, surrogate, beyond U+10FFFF, cut off) gives nothing and moves
-// past its first byte only, so that the next character is read again from a clean start.
+// The bytes that may follow a lead byte in a well-formed sequence: how many, and the range of the
+// first of them (which rules out overlong forms, surrogates and code points past U+10FFFF); the
+// others all lie in 0x80 to 0xBF.
+struct Utf8Lead {
+    int extra;
+    int low, high;
+};
+
+std::optional<Utf8Lead> LeadOf(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return Utf8Lead{1, 0x80, 0xBF};
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return Utf8Lead{2, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF};
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return Utf8Lead{3, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF};
+    return std::nullopt;
+}
+
+// Reads one UTF-8 character at `position` and moves past it. An ill-formed sequence gives nothing
+// and moves past its longest well-formed start only (at least one byte), so that a cut-off
+// character counts once and the next character is read again from a clean start.
 std::optional<char32_t> ReadUtf8(const std::string& text, std::size_t& position) {
     const auto lead = static_cast<unsigned char>(text[position++]);
     if (lead < 0x80)
         return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || lead > 0xF4 || position + extra > text.size())
+    const std::optional<Utf8Lead> form = LeadOf(lead);
+    if (!form)
         return std::nullopt;
-    char32_t codePoint = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[position + i]);
-        if ((next & 0xC0) != 0x80)
+    char32_t codePoint = lead & (0x3F >> form->extra);
+    for (int i = 0; i < form->extra; ++i, ++position) {
+        if (position == text.size())
+            return std::nullopt;
+        const auto next = static_cast<unsigned char>(text[position]);
+        if (next < (i == 0 ? form->low : 0x80) || next > (i == 0 ? form->high : 0xBF))
             return std::nullopt;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
-    constexpr char32_t SMALLEST[] = {0, 0x80, 0x800, 0x10000};
-    if (codePoint < SMALLEST[extra] || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return std::nullopt;
-    position += extra;
     return codePoint;
 }
 

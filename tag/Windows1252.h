@@ -9,8 +9,8 @@
 
 // Zero-terminated field bytes to UTF-8 text.
 CString DecodeWindows1252(const char* bytes);
-// UTF-8 text to bytes; each character Windows-1252 cannot hold, and each byte of invalid UTF-8,
-// becomes "?".
+// UTF-8 text to bytes; each character Windows-1252 cannot hold becomes "?", and so does each
+// piece of ill-formed UTF-8 (a lone byte, or the well-formed start of a cut-off character).
 CString EncodeWindows1252(const CString& utf8);
 // Whether the character has a Windows-1252 byte (for filtering what the user types).
 bool IsWindows1252Encodable(char32_t codePoint);
