@@ -1,0 +1,186 @@
+// CBrisktuneDlg: construction, data exchange, the message map, start-up, quitting and the about
+// box.
+#include "app/BrisktuneDlg.h"
+
+#include "app/AboutDlg.h"
+#include "platform/Menu.h"
+#include "platform/PaintDC.h"
+#include "platform/Resource.h"
+#include "platform/WinApp.h"
+#include "tag/Id3Tag.h"
+#include "tag/Windows1252.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr const char* kDefaultNamePattern = "[%n] - %a - %t .mp3";
+
+struct ListColumn {
+    const char* title;
+    int width; // pixels
+};
+
+// Indexed by COL_PATH .. COL_GENRE.
+constexpr ListColumn kListColumns[] = {
+    {"Path", 200},  {"Track#", 50}, {"Title", 100},   {"Artist", 100},
+    {"Album", 100}, {"Year", 50},   {"Comment", 100}, {"Genre", 100},
+};
+static_assert(std::size(kListColumns) == COL_GENRE + 1);
+
+// Typing limits of the edit fields. The tag texts are also kept to what a trailer can hold.
+struct FieldLimit {
+    CEdit CBrisktuneDlg::*edit;
+    int chars;
+    bool windows1252;
+};
+
+constexpr FieldLimit kFieldLimits[] = {
+    {&CBrisktuneDlg::m_titleEdit, TRAILER_TITLE.width, true},
+    {&CBrisktuneDlg::m_artistEdit, TRAILER_ARTIST.width, true},
+    {&CBrisktuneDlg::m_albumEdit, TRAILER_ALBUM.width, true},
+    {&CBrisktuneDlg::m_commentEdit, TRAILER_COMMENT.width, true},
+    {&CBrisktuneDlg::m_yearEdit, TRAILER_YEAR.width, false},
+    {&CBrisktuneDlg::m_trackEdit, 3, false},
+};
+
+void AddAboutEntry(CWnd& window) {
+    CMenu* menu = window.GetSystemMenu(false);
+    if (menu == nullptr)
+        return;
+    CString text;
+    if (!AfxLoadString(IDS_ABOUTBOX, text) || text.IsEmpty())
+        return;
+    menu->AppendMenu(MF_SEPARATOR);
+    menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, text);
+}
+
+void InsertListColumns(CListCtrl& list) {
+    for (int column = COL_PATH; column <= COL_GENRE; ++column) {
+        list.InsertColumn(column, kListColumns[column].title, LVCFMT_LEFT);
+        list.SetColumnWidth(column, kListColumns[column].width);
+    }
+}
+
+// The drop-down sorts as it goes, so "(none)" and the names end up in alphabetical order.
+void FillGenreCombo(CComboBox& combo) {
+    combo.AddString(CId3Tag::GenreNumberToName(GENRE_NONE));
+    for (int number = 0; number < GENRE_COUNT; ++number)
+        combo.AddString(CId3Tag::GenreNumberToName(number));
+}
+
+void LimitFields(CBrisktuneDlg& dlg) {
+    for (const FieldLimit& field : kFieldLimits) {
+        CEdit& edit = dlg.*field.edit;
+        edit.LimitText(field.chars);
+        if (field.windows1252)
+            edit.SetCharacterFilter(IsWindows1252Encodable);
+    }
+}
+
+} // namespace
+
+CBrisktuneDlg::CBrisktuneDlg(CWnd* pParent)
+    : CDialog(IDD, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)), m_currentRow(-1) {}
+
+const AFX_MSGMAP* CBrisktuneDlg::GetMessageMap() const {
+    using D = CBrisktuneDlg;
+    static const AFX_MSGMAP_ENTRY entries[] = {
+        OnWmSysCommand(&D::OnSysCommand),
+        OnWmPaint(&D::OnPaint),
+        OnWmQueryDragIcon(&D::OnQueryDragIcon),
+        OnBnClicked(IDC_ADD_FILES, &D::OnAddFiles),
+        OnBnClicked(IDC_CLEAR_LIST, &D::OnClearList),
+        OnNotify(NM_CLICK, IDC_FILE_LIST, &D::OnClickFileList),
+        OnBnClicked(IDC_WRITE_ALL, &D::OnWriteAllTags),
+        OnBnClicked(IDC_ALL_TITLE, &D::OnAllTitle),
+        OnBnClicked(IDC_ALL_ARTIST, &D::OnAllArtist),
+        OnBnClicked(IDC_ALL_ALBUM, &D::OnAllAlbum),
+        OnBnClicked(IDC_ALL_YEAR, &D::OnAllYear),
+        OnBnClicked(IDC_ALL_COMMENT, &D::OnAllComment),
+        OnBnClicked(IDC_QUIT, &D::OnQuit),
+        OnBnClicked(IDC_ABOUT, &D::OnAbout),
+        OnBnClicked(IDC_DEFAULT_NAMES, &D::OnDefaultNames),
+        OnBnClicked(IDC_RENAME_ALL, &D::OnRenameAll),
+        OnWmClose(&D::OnClose),
+        OnBnClicked(IDC_ALL_GENRE, &D::OnAllGenre),
+    };
+    static const AFX_MSGMAP map{CDialog::GetMessageMap(), entries};
+    return &map;
+}
+
+void CBrisktuneDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_GENRE, m_genreCombo);
+    DDX_Control(pDX, IDC_NAME_PATTERN, m_namePatternEdit);
+    DDX_Control(pDX, IDC_STATUS, m_statusEdit);
+    DDX_Control(pDX, IDC_PROGRESS, m_progress);
+    DDX_Control(pDX, IDC_TRACK, m_trackEdit);
+    DDX_Control(pDX, IDC_HIDDEN_LIST, m_hiddenList);
+    DDX_Control(pDX, IDC_FILE_LIST, m_fileList);
+    DDX_Control(pDX, IDC_YEAR, m_yearEdit);
+    DDX_Control(pDX, IDC_COMMENT, m_commentEdit);
+    DDX_Control(pDX, IDC_ALBUM, m_albumEdit);
+    DDX_Control(pDX, IDC_ARTIST, m_artistEdit);
+    DDX_Control(pDX, IDC_TITLE, m_titleEdit);
+    DDX_Control(pDX, IDC_PATH, m_pathEdit);
+    DDX_Text(pDX, IDC_PATH, m_pathText);
+}
+
+bool CBrisktuneDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    AddAboutEntry(*this);
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
+    InsertListColumns(m_fileList);
+    m_currentRow = -1;
+    m_statusEdit.SetWindowText("Welcome!");
+    m_namePatternEdit.SetWindowText(kDefaultNamePattern);
+    FillGenreCombo(m_genreCombo);
+    LimitFields(*this);
+    return true; // focus to the first tab stop, the track field
+}
+
+// Unwritten changes are dropped without a question, whichever way the window is closed.
+void CBrisktuneDlg::OnQuit() {
+    DestroyWindow();
+}
+
+void CBrisktuneDlg::OnClose() {
+    DestroyWindow();
+}
+
+void CBrisktuneDlg::OnDefaultNames() {
+    m_namePatternEdit.SetWindowText(kDefaultNamePattern);
+}
+
+void CBrisktuneDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.DoModal();
+}
+
+void CBrisktuneDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    // The low four bits of a system command belong to the window system.
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX)
+        OnAbout();
+    else
+        CDialog::OnSysCommand(nID, lParam);
+}
+
+void CBrisktuneDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    CRect client;
+    GetClientRect(&client);
+    const int x = (client.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HICON CBrisktuneDlg::OnQueryDragIcon() {
+    return m_hIcon;
+}
