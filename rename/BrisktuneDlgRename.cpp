@@ -1,10 +1,110 @@
-// Placeholder bodies until renaming lands; they let the program link meanwhile.
+// CBrisktuneDlg: each row's new file name from the name pattern, and renaming the files of all rows
+// inside their own folders.
 #include "app/BrisktuneDlg.h"
+#include "rename/NamePattern.h"
+#include "rename/NoReplaceRename.h"
 
-CString CBrisktuneDlg::BuildNewName(int) { return CString(); }
+namespace {
+
+constexpr char DIRECTORY_SEPARATOR = '/';
+constexpr const char* RENAME_QUESTION = "Rename all files?";
+
+// The list column behind each text that a name parameter can use.
+struct FieldColumn {
+    CString NameFields::*field;
+    int column;
+};
+
+constexpr FieldColumn FIELD_COLUMNS[] = {
+    {&NameFields::track, COL_TRACK},   {&NameFields::title, COL_TITLE},
+    {&NameFields::artist, COL_ARTIST}, {&NameFields::album, COL_ALBUM},
+    {&NameFields::year, COL_YEAR},     {&NameFields::comment, COL_COMMENT},
+    {&NameFields::genre, COL_GENRE},
+};
+
+NameFields RowFields(const CListCtrl& list, int row) {
+    NameFields fields;
+    for (const FieldColumn& field : FIELD_COLUMNS) {
+        fields.*field.field = list.GetItemText(row, field.column);
+    }
+    return fields;
+}
+
+CString PatternText(const CBrisktuneDlg& dlg) {
+    CString pattern;
+    dlg.m_namePatternEdit.GetWindowText(pattern);
+    return pattern;
+}
+
+// A name is refused with either separator on every platform: it must not leave its folder, and a
+// backslash would be a folder on another system.
+bool LeavesItsFolder(const CString& name) {
+    return name.Find('/') >= 0 || name.Find('\\') >= 0;
+}
+
+// Renames the file of one row to the new name in the same folder; a failure is reported and the
+// row keeps its path.
+void RenameRow(CBrisktuneDlg& dlg, int row, const CString& newName) {
+    CString directory;
+    CString oldName;
+    dlg.SplitPath(dlg.m_fileList.GetItemText(row, COL_PATH), directory, oldName);
+    const CString oldPath = directory + oldName;
+    const CString newPath = directory + newName;
+    if (LeavesItsFolder(newName) || !NoReplaceRename(oldPath, newPath)) {
+        CString text;
+        text.Format("Couldn't rename\n'%s'\n to \n'%s' !", static_cast<const char*>(oldPath),
+                    static_cast<const char*>(newPath));
+        dlg.MessageBox(text, "Error:");
+        return;
+    }
+    dlg.m_fileList.SetItemText(row, COL_PATH, newPath);
+}
+
+// New paths may stand out of order; the list is sorted again, and the edit fields stay bound to
+// their file, whose path field shows where it is now.
+void RestoreOrder(CBrisktuneDlg& dlg) {
+    if (dlg.m_currentRow < 0) {
+        dlg.m_fileList.SortItems();
+        return;
+    }
+    const CString currentPath = dlg.m_fileList.GetItemText(dlg.m_currentRow, COL_PATH);
+    dlg.m_fileList.SortItems();
+    dlg.m_currentRow = dlg.m_fileList.FindItem(currentPath);
+    dlg.m_pathEdit.SetWindowText(currentPath);
+}
+
+} // namespace
+
+CString CBrisktuneDlg::BuildNewName(int row) {
+    CString name;
+    if (!ExpandNamePattern(PatternText(*this), RowFields(m_fileList, row), name)) {
+        MessageBox("NameParameters too long!");
+    }
+    return name;
+}
+
 bool CBrisktuneDlg::SplitPath(CString path, CString& directory, CString& name) const {
-    directory = CString();
-    name = path;
+    const int nameStart = path.ReverseFind(DIRECTORY_SEPARATOR) + 1;
+    directory = path.Left(nameStart);
+    name = path.Mid(nameStart);
     return true;
 }
-void CBrisktuneDlg::OnRenameAll() {}
+
+void CBrisktuneDlg::OnRenameAll() {
+    // The fields count even when the user then says No.
+    StoreFieldsInRow(m_currentRow);
+    if (MessageBox(RENAME_QUESTION, RENAME_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    const int rowCount = m_fileList.GetItemCount();
+    for (int row = 0; row < rowCount; ++row) {
+        const CString newName = BuildNewName(row);
+        // A pattern too long for every row: its message comes once, and nothing is renamed.
+        if (newName.IsEmpty() && IsPatternTooLong(PatternText(*this))) {
+            return;
+        }
+        RenameRow(*this, row, newName);
+    }
+    RestoreOrder(*this);
+    MessageBox("All files were renamed.", "Renaming files");
+}

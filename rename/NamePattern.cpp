@@ -40,10 +40,10 @@ const std::span<const NameParameter> NAME_PARAMETERS(PARAMETER_TABLE);
 
 bool ExpandNamePattern(const CString& pattern, const NameFields& fields, CString& name) {
     name.Empty();
-    const int length = pattern.GetLength();
-    if (length > MAX_PATTERN_LENGTH) {
+    if (IsPatternTooLong(pattern)) {
         return false;
     }
+    const int length = pattern.GetLength();
     for (int i = 0; i < length; ++i) {
         const char byte = pattern[i];
         if (byte != '%' || i + 1 == length) {

@@ -37,6 +37,11 @@ extern const std::span<const NameParameter> NAME_PARAMETERS;
 // A pattern is expanded only up to this many bytes; a longer one is refused.
 inline constexpr int MAX_PATTERN_LENGTH = 1023;
 
+// True for a pattern that ExpandNamePattern refuses.
+inline bool IsPatternTooLong(const CString& pattern) {
+    return pattern.GetLength() > MAX_PATTERN_LENGTH;
+}
+
 // Builds the new file name (without directory) for one row into name. Returns false, with name
 // empty, when the pattern is longer than MAX_PATTERN_LENGTH; the caller reports that.
 bool ExpandNamePattern(const CString& pattern, const NameFields& fields, CString& name);
