@@ -1,0 +1,131 @@
+#include "TrackListFixture.h"
+
+#include "platform/testing/UiDriver.h"
+#include "tag/Id3Tag.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char AUDIO_BYTES[] = "\xFF\xFB\x90\x44 audio frames";
+
+std::string RenderTag(const TagTexts& texts) {
+    CId3Tag tag;
+    tag.Clear();
+    tag.SetTitle(texts.title.c_str());
+    tag.SetArtist(texts.artist.c_str());
+    tag.SetAlbum(texts.album.c_str());
+    tag.SetYear(texts.year.c_str());
+    tag.SetComment(texts.comment.c_str());
+    tag.SetGenreByName(CId3Tag::GenreNumberToName(texts.genre));
+    TrailerBytes bytes;
+    tag.RenderTrailer(bytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+CString TrackListTest::MakeFile(const char* name, const TagTexts* tag) const {
+    return WriteMp3(name, std::string(AUDIO_BYTES, sizeof AUDIO_BYTES - 1),
+                    tag ? RenderTag(*tag) : std::string());
+}
+
+CString TrackListTest::MakeTaggedFile(const char* name, const char* title) const {
+    const TagTexts tag{title, "Artist", "Album", "1999", "Comment", 17};
+    return MakeFile(name, &tag);
+}
+
+bool TrackListTest::ReadTag(const CString& path, TagTexts& texts) {
+    CId3Tag tag;
+    tag.Clear();
+    if (!tag.ReadFromFile(path))
+        return false;
+    texts = {tag.m_title, tag.m_artist, tag.m_album, tag.m_year, tag.m_comment, tag.m_genre};
+    return true;
+}
+
+void TrackListTest::AddFiles(const std::vector<CString>& paths) {
+    UiDriver::ModalScript script;
+    script.PickFiles(paths);
+    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
+    ASSERT_EQ(script.Unexpected(), 0);
+    ASSERT_EQ(script.Pending(), 0);
+}
+
+std::vector<CString> TrackListTest::PressAnsweringOk(int buttonId, int expectedBoxes) {
+    UiDriver::ModalScript script;
+    for (int i = 0; i < expectedBoxes; ++i)
+        script.AnswerMessageBox(IDOK);
+    UiDriver::ClickControl(Dlg(), buttonId);
+    EXPECT_EQ(script.Unexpected(), 0);
+    EXPECT_EQ(script.Pending(), 0);
+    std::vector<CString> texts;
+    for (const UiDriver::SeenModal& seen : script.Seen())
+        texts.push_back(seen.text);
+    return texts;
+}
+
+void TrackListTest::ClickRow(int row) {
+    UiDriver::ClickListRow(Dlg(), IDC_FILE_LIST, row);
+}
+
+CEdit& TrackListTest::EditOf(int fieldId) {
+    CBrisktuneDlg& dialog = Dlg();
+    const std::pair<int, CEdit*> fields[] = {
+        {IDC_PATH, &dialog.m_pathEdit},       {IDC_TRACK, &dialog.m_trackEdit},
+        {IDC_TITLE, &dialog.m_titleEdit},     {IDC_ARTIST, &dialog.m_artistEdit},
+        {IDC_ALBUM, &dialog.m_albumEdit},     {IDC_YEAR, &dialog.m_yearEdit},
+        {IDC_COMMENT, &dialog.m_commentEdit}, {IDC_STATUS, &dialog.m_statusEdit},
+    };
+    for (const auto& [id, edit] : fields) {
+        if (id == fieldId)
+            return *edit;
+    }
+    ADD_FAILURE() << "no edit field " << fieldId;
+    return dialog.m_pathEdit;
+}
+
+void TrackListTest::TypeInto(int fieldId, const char* text) {
+    EditOf(fieldId).SetWindowText("");
+    UiDriver::TypeText(Dlg(), fieldId, text);
+}
+
+CString TrackListTest::Cell(int row, int column) {
+    return Dlg().m_fileList.GetItemText(row, column);
+}
+
+std::vector<std::vector<std::string>> TrackListTest::Rows() {
+    std::vector<std::vector<std::string>> rows;
+    const CListCtrl& list = Dlg().m_fileList;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        rows.emplace_back();
+        for (int column = COL_PATH; column <= COL_GENRE; ++column)
+            rows.back().push_back(list.GetItemText(row, column).Bytes());
+    }
+    return rows;
+}
+
+CString TrackListTest::FieldText(int fieldId) {
+    CString text;
+    EditOf(fieldId).GetWindowText(text);
+    return text;
+}
+
+CString TrackListTest::GenreShown() {
+    const CComboBox& combo = Dlg().m_genreCombo;
+    CString name;
+    if (combo.GetCurSel() >= 0)
+        combo.GetLBText(combo.GetCurSel(), name);
+    return name;
+}
+
+int TrackListTest::GenreIndexOf(const char* name) {
+    const CComboBox& combo = Dlg().m_genreCombo;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        CString item;
+        combo.GetLBText(i, item);
+        if (item == name)
+            return i;
+    }
+    return -1;
+}
