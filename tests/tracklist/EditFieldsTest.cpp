@@ -2,6 +2,7 @@
 #include "TrackListFixture.h"
 
 #include "platform/testing/UiDriver.h"
+#include "tag/Id3Tag.h"
 
 #include <gtest/gtest.h>
 
@@ -128,28 +129,27 @@ TEST_F(EditFieldsTest, ApplyRefusesColumnsWithoutAField) {
 
 struct GenreCase {
     const char* name;
-    int genre;
-    const char* shown;
+    const char* genre;
 };
 
 class GenreLoadCases : public TrackListTest, public ::testing::WithParamInterface<GenreCase> {};
 
 // The prefix search must pick the item that is the whole name, not a longer one it begins.
 TEST_P(GenreLoadCases, SelectsExactlyTheRowsGenre) {
-    const TagTexts other{"", "", "", "", "", 8}; // "Jazz": a selection to move away from
-    const TagTexts tag{"", "", "", "", "", GetParam().genre};
+    const TagTexts other{"", "", "", "", "", CId3Tag::GenreNameToNumber("Jazz")};
+    const TagTexts tag{"", "", "", "", "", CId3Tag::GenreNameToNumber(GetParam().genre)};
     AddFiles({MakeFile("a.mp3", &other), MakeFile("b.mp3", &tag)});
     ClickRow(0);
     ClickRow(1);
-    EXPECT_EQ(GenreShown(), GetParam().shown);
+    EXPECT_EQ(GenreShown(), GetParam().genre);
     ClickRow(0);
-    EXPECT_EQ(Cell(1, COL_GENRE), GetParam().shown);
+    EXPECT_EQ(Cell(1, COL_GENRE), GetParam().genre);
 }
 
-const GenreCase GENRE_CASES[] = {{"Acid", 34, "Acid"},
-                                 {"Rock", 17, "Rock"},
-                                 {"None", 255, "(none)"},
-                                 {"HardRock", 79, "Hard Rock"}};
+const GenreCase GENRE_CASES[] = {
+    {"Acid", "Acid"},   {"AcidJazz", "Acid Jazz"}, {"Rock", "Rock"}, {"RockAndRoll", "Rock & Roll"},
+    {"None", "(none)"}, {"Blues", "Blues"},
+};
 INSTANTIATE_TEST_SUITE_P(, GenreLoadCases, ::testing::ValuesIn(GENRE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
