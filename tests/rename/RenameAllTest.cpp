@@ -1,0 +1,170 @@
+// Renaming the files of all rows through "&Rename all files", on real files in the test's folder.
+#include "tests/rename/RenameWindowFixture.h"
+
+#include "platform/WinApp.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using RenameAllTest = RenameWindowTest;
+
+TEST_F(RenameAllTest, EmptyListShowsOnlyClosingMessage) {
+    EXPECT_EQ(PressRenameAll(IDYES, 1), (std::vector<Shown>{QUESTION, CLOSING}));
+    const UiDriver::SeenModal& question = LastSeen()[0];
+    EXPECT_TRUE(question.questionIcon);
+    EXPECT_EQ(question.buttons, (std::vector<CString>{"Yes", "No"}));
+    const UiDriver::SeenModal& closing = LastSeen()[1];
+    EXPECT_FALSE(closing.anyIcon);
+    EXPECT_EQ(closing.buttons, std::vector<CString>{"OK"});
+}
+
+TEST_F(RenameAllTest, NoRenamesNothingButFieldsAreStored) {
+    const CString path = MakeFile("a.mp3", "Beta");
+    AddFiles({path});
+    ClickRow(0);
+    TypeInto(IDC_TRACK, "9");
+    EXPECT_EQ(PressRenameAll(IDNO, 0), std::vector<Shown>{QUESTION});
+    EXPECT_EQ(Dlg().m_fileList.GetItemText(0, COL_TRACK), "9");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"a.mp3"});
+    EXPECT_EQ(Paths(), std::vector<std::string>{path.Bytes()});
+}
+
+TEST_F(RenameAllTest, StartupPatternUsesFieldsNotYetStored) {
+    const CString first = MakeFile("a.mp3", "Beta");
+    const CString second = MakeFile("b.mp3", "Zeta", "Omega");
+    const std::string bytes = ReadBytes(first);
+    AddFiles({first, second});
+    ClickRow(0);
+    TypeInto(IDC_TRACK, "7");
+    EXPECT_EQ(PressRenameAll(IDYES, 1), (std::vector<Shown>{QUESTION, CLOSING}));
+    EXPECT_EQ(FolderEntries(),
+              (std::vector<std::string>{"[00] - Omega - Zeta .mp3", "[07] - Alpha - Beta .mp3"}));
+    EXPECT_EQ(ReadBytes(PathOf("[07] - Alpha - Beta .mp3")), bytes);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{PathOf("[00] - Omega - Zeta .mp3").Bytes(),
+                                                 PathOf("[07] - Alpha - Beta .mp3").Bytes()}));
+}
+
+TEST_F(RenameAllTest, SameNameTwiceRenamesFirstAndReportsSecond) {
+    const CString first = MakeFile("a.mp3", "Same");
+    const CString second = MakeFile("b.mp3", "Same");
+    const std::string firstBytes = ReadBytes(first);
+    const std::string secondBytes = ReadBytes(second);
+    AddFiles({first, second});
+    SetPattern("%t.mp3");
+    EXPECT_EQ(PressRenameAll(IDYES, 2),
+              (std::vector<Shown>{QUESTION, Error(second, PathOf("Same.mp3")), CLOSING}));
+    EXPECT_EQ(ReadBytes(PathOf("Same.mp3")), firstBytes);
+    EXPECT_EQ(ReadBytes(second), secondBytes);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Same.mp3", "b.mp3"}));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{second.Bytes(), PathOf("Same.mp3").Bytes()}));
+}
+
+TEST_F(RenameAllTest, PatternWithoutPercentRenamesOneFileOnly) {
+    const CString a = MakeFile("a.mp3", "One");
+    const CString b = MakeFile("b.mp3", "Two");
+    const CString c = MakeFile("c.mp3", "Three");
+    AddFiles({a, b, c});
+    SetPattern("fixed.mp3");
+    const CString fixed = PathOf("fixed.mp3");
+    EXPECT_EQ(PressRenameAll(IDYES, 3),
+              (std::vector<Shown>{QUESTION, Error(b, fixed), Error(c, fixed), CLOSING}));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"b.mp3", "c.mp3", "fixed.mp3"}));
+}
+
+TEST_F(RenameAllTest, OwnNameCountsAsSuccess) {
+    const CString path = MakeFile("keep.mp3", "Keep");
+    const std::string bytes = ReadBytes(path);
+    AddFiles({path});
+    SetPattern("keep.mp3");
+    EXPECT_EQ(PressRenameAll(IDYES, 1), (std::vector<Shown>{QUESTION, CLOSING}));
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(Paths(), std::vector<std::string>{path.Bytes()});
+}
+
+TEST_F(RenameAllTest, ListSortedAgainAndCurrentRowFollowsItsFile) {
+    AddFiles({MakeFile("a.mp3", "Zulu"), MakeFile("b.mp3", "Mike"), MakeFile("c.mp3", "Alpha")});
+    ClickRow(0);
+    SetPattern("%t.mp3");
+    EXPECT_EQ(PressRenameAll(IDYES, 1), (std::vector<Shown>{QUESTION, CLOSING}));
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{PathOf("Alpha.mp3").Bytes(), PathOf("Mike.mp3").Bytes(),
+                                        PathOf("Zulu.mp3").Bytes()}));
+    EXPECT_EQ(Dlg().m_currentRow, 2);
+    EXPECT_EQ(Dlg().m_fileList.GetNextItem(-1, LVNI_SELECTED), 2);
+    EXPECT_EQ(Dlg().m_fileList.GetItemText(2, COL_TITLE), "Zulu");
+    CString shownPath;
+    Dlg().m_pathEdit.GetWindowText(shownPath);
+    EXPECT_EQ(shownPath, PathOf("Zulu.mp3"));
+}
+
+TEST_F(RenameAllTest, VanishedFileReportedAndNextRowRenamed) {
+    const CString gone = MakeFile("a.mp3", "One");
+    AddFiles({gone, MakeFile("b.mp3", "Two")});
+    ASSERT_EQ(unlink(gone), 0);
+    SetPattern("%t.mp3");
+    EXPECT_EQ(PressRenameAll(IDYES, 2),
+              (std::vector<Shown>{QUESTION, Error(gone, PathOf("One.mp3")), CLOSING}));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{gone.Bytes(), PathOf("Two.mp3").Bytes()}));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Two.mp3"});
+}
+
+TEST_F(RenameAllTest, TooLongPatternReportedOnceAndNothingRenamed) {
+    AddFiles({MakeFile("a.mp3", "One"), MakeFile("b.mp3", "Two")});
+    SetPattern(std::string(1024, 'x'));
+    const Shown tooLong{AfxGetApp()->m_pszAppName.Bytes(), "NameParameters too long!"};
+    EXPECT_EQ(PressRenameAll(IDYES, 1), (std::vector<Shown>{QUESTION, tooLong}));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"a.mp3", "b.mp3"}));
+}
+
+// A new name the command refuses or the file system rejects: the file keeps its name and bytes,
+// the row its path, and the error names both paths in full.
+struct RefusedRename {
+    const char* name;
+    std::string pattern;
+    const char* title;
+    const char* folderInTheWay; // made before renaming, or nullptr
+    std::string newPath;        // after the test's folder and "/"
+};
+
+class RefusedRenameTest : public RenameWindowTest,
+                          public ::testing::WithParamInterface<RefusedRename> {};
+
+TEST_P(RefusedRenameTest, FileKeepsItsName) {
+    const RefusedRename& refused = GetParam();
+    const CString path = MakeFile("old.mp3", refused.title);
+    const std::string bytes = ReadBytes(path);
+    if (refused.folderInTheWay != nullptr) {
+        std::filesystem::create_directory(PathOf(refused.folderInTheWay).Bytes());
+    }
+    const std::vector<std::string> before = FolderEntries();
+    AddFiles({path});
+    SetPattern(refused.pattern);
+    EXPECT_EQ(
+        PressRenameAll(IDYES, 2),
+        (std::vector<Shown>{QUESTION, Error(path, PathOf("") + refused.newPath.c_str()), CLOSING}));
+    const UiDriver::SeenModal& error = LastSeen().at(1);
+    EXPECT_FALSE(error.anyIcon);
+    EXPECT_EQ(error.buttons, std::vector<CString>{"OK"});
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(FolderEntries(), before);
+    EXPECT_EQ(Paths(), std::vector<std::string>{path.Bytes()});
+    if (refused.folderInTheWay != nullptr) {
+        EXPECT_TRUE(std::filesystem::is_empty(PathOf(refused.folderInTheWay).Bytes()));
+    }
+}
+
+const RefusedRename REFUSED_RENAMES[] = {
+    {"SlashInTitle", "%t.mp3", "AC/DC", "AC", "AC/DC.mp3"},
+    {"BackslashInTitle", "%t.mp3", "AC\\DC", nullptr, "AC\\DC.mp3"},
+    {"TargetIsFolder", "taken", "Title", "taken", "taken"},
+    {"EmptyName", "", "Title", nullptr, ""},
+    {"NameLongerThanFileSystemAllows", std::string(1023, 'x'), "Title", nullptr,
+     std::string(1023, 'x')},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedRenameTest, ::testing::ValuesIn(REFUSED_RENAMES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

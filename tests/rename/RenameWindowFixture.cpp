@@ -1,0 +1,77 @@
+#include "tests/rename/RenameWindowFixture.h"
+
+#include "platform/testing/UiDriver.h"
+#include "tag/Id3Tag.h"
+
+#include <algorithm>
+#include <filesystem>
+
+CString RenameWindowTest::MakeFile(const char* name, const char* title, const char* artist) const {
+    CId3Tag tag;
+    tag.Clear();
+    tag.SetTitle(title);
+    tag.SetArtist(artist);
+    TrailerBytes trailer;
+    tag.RenderTrailer(trailer);
+    return WriteMp3(name, std::string("\xFF\xFB audio of ") + name,
+                    std::string(trailer.begin(), trailer.end()));
+}
+
+void RenameWindowTest::AddFiles(const std::vector<CString>& paths) {
+    UiDriver::ModalScript script;
+    script.PickFiles(paths);
+    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
+    ASSERT_EQ(script.Unexpected(), 0);
+    ASSERT_EQ(script.Pending(), 0);
+}
+
+void RenameWindowTest::SetPattern(const std::string& pattern) {
+    Dlg().m_namePatternEdit.SetWindowText(CString(pattern));
+}
+
+void RenameWindowTest::ClickRow(int row) {
+    UiDriver::ClickListRow(Dlg(), IDC_FILE_LIST, row);
+}
+
+void RenameWindowTest::TypeInto(int fieldId, const char* text) {
+    UiDriver::TypeText(Dlg(), fieldId, text);
+}
+
+std::vector<Shown> RenameWindowTest::PressRenameAll(int answer, int boxesAfterQuestion) {
+    UiDriver::ModalScript script;
+    script.AnswerMessageBox(answer);
+    for (int box = 0; box < boxesAfterQuestion; ++box) {
+        script.AnswerMessageBox(IDOK);
+    }
+    UiDriver::ClickControl(Dlg(), IDC_RENAME_ALL);
+    EXPECT_EQ(script.Unexpected(), 0);
+    EXPECT_EQ(script.Pending(), 0);
+    m_seen = script.Seen();
+    std::vector<Shown> shown;
+    for (const UiDriver::SeenModal& seen : m_seen) {
+        shown.emplace_back(seen.caption.Bytes(), seen.text.Bytes());
+    }
+    return shown;
+}
+
+std::vector<std::string> RenameWindowTest::Paths() {
+    std::vector<std::string> paths;
+    for (int row = 0; row < Dlg().m_fileList.GetItemCount(); ++row) {
+        paths.push_back(Dlg().m_fileList.GetItemText(row, COL_PATH).Bytes());
+    }
+    return paths;
+}
+
+std::vector<std::string> RenameWindowTest::FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Shown RenameWindowTest::Error(const CString& oldPath, const CString& newPath) {
+    return {"Error:",
+            "Couldn't rename\n'" + oldPath.Bytes() + "'\n to \n'" + newPath.Bytes() + "' !"};
+}
