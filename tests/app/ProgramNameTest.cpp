@@ -1,0 +1,71 @@
+// A message box without a caption of its own shows the program's name, which is the executable's
+// file name without folder and extension, whatever the file is called.
+#include "tests/app/MainWindowFixture.h"
+
+#include "platform/WinApp.h"
+#include "platform/testing/UiDriver.h"
+
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using ProgramNameTest = MainWindowFixture;
+
+std::filesystem::path OwnExecutable() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+TEST(ProgramNameFromPath, DropsFolderAndLastExtension) {
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {"/usr/bin/brisktune", "brisktune"}, {"/usr/bin/Brisktune.bin", "Brisktune"},
+        {"relative/Tune.EXE", "Tune"},       {"/opt/v1.2/tagger", "tagger"},
+        {"/tmp/two.dots.exe", "two.dots"},   {"plain", "plain"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(AfxAppNameFromPath(row.path), row.name);
+    }
+}
+
+// A file that vanished after it was added cannot be written; its report has no caption.
+TEST_F(ProgramNameTest, WriteFailureIsTitledWithTheExecutableName) {
+    const CString path = WriteMp3("gone.mp3", "audio");
+    UiDriver::ModalScript script;
+    script.PickFiles({path});
+    script.AnswerMessageBox(IDOK);
+    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
+    ASSERT_EQ(Dlg().m_fileList.GetItemCount(), 1);
+    ASSERT_TRUE(std::filesystem::remove(path.Bytes()));
+
+    UiDriver::ClickControl(Dlg(), IDC_WRITE_ALL);
+
+    ASSERT_EQ(script.Seen().size(), 2u);
+    EXPECT_EQ(script.Seen()[1].text, "Couldn't write file!");
+    EXPECT_EQ(script.Seen()[1].caption.Bytes(), OwnExecutable().stem().string());
+}
+
+// The same test run by a copy of this program under another file name sees that name.
+TEST_F(ProgramNameTest, CopyUnderAnotherNameShowsThatName) {
+    const std::filesystem::path copy = std::filesystem::path(m_folder) / "Other Tagger.run";
+    std::filesystem::copy_file(OwnExecutable(), copy);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string program = copy.string();
+        execl(program.c_str(), program.c_str(),
+              "--gtest_filter=ProgramNameTest.WriteFailureIsTitledWithTheExecutableName",
+              "--gtest_brief=1", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// The main window's template against the message map and the accessible names.
+#include "tests/app/MainWindowFixture.h"
+
+#include "platform/Resource.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+using TemplateTest = MainWindowFixture;
+
+const DialogTemplate& MainTemplate() {
+    const DialogTemplate* dialog = AfxFindDialogTemplate(IDD_BRISKTUNE_DIALOG);
+    EXPECT_NE(dialog, nullptr);
+    static const DialogTemplate empty{};
+    return dialog != nullptr ? *dialog : empty;
+}
+
+const ControlTemplate* FindControl(int id) {
+    for (const ControlTemplate& control : MainTemplate().controls)
+        if (control.id == id)
+            return &control;
+    return nullptr;
+}
+
+std::span<const AFX_MSGMAP_ENTRY> MapEntries(CBrisktuneDlg& dlg) {
+    return dlg.GetMessageMap()->entries;
+}
+
+TEST_F(TemplateTest, EveryRoutedControlIsAVisibleControlOfTheTemplate) {
+    for (const AFX_MSGMAP_ENTRY& entry : MapEntries(Dlg())) {
+        if (entry.nID == 0)
+            continue;
+        SCOPED_TRACE(entry.nID);
+        const ControlTemplate* control = FindControl(static_cast<int>(entry.nID));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->style & CTL_HIDDEN, 0u);
+    }
+}
+
+// No visible button of the window is left without a handler.
+TEST_F(TemplateTest, EveryVisibleButtonIsRouted) {
+    std::set<UINT> clicked;
+    for (const AFX_MSGMAP_ENTRY& entry : MapEntries(Dlg()))
+        if (entry.nMessage == WM_COMMAND && entry.nCode == BN_CLICKED)
+            clicked.insert(entry.nID);
+    int buttons = 0;
+    for (const ControlTemplate& control : MainTemplate().controls) {
+        if (control.kind != ControlKind::PushButton || (control.style & CTL_HIDDEN) != 0)
+            continue;
+        SCOPED_TRACE(control.text);
+        EXPECT_EQ(clicked.count(static_cast<UINT>(control.id)), 1u);
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 13);
+    EXPECT_EQ(clicked.size(), 13u);
+}
+
+TEST_F(TemplateTest, WindowMessagesAreRoutedOnce) {
+    std::map<UINT, int> windowMessages;
+    for (const AFX_MSGMAP_ENTRY& entry : MapEntries(Dlg()))
+        if (entry.nID == 0)
+            ++windowMessages[entry.nMessage];
+    const std::map<UINT, int> expected = {
+        {WM_SYSCOMMAND, 1}, {WM_PAINT, 1}, {WM_QUERYDRAGICON, 1}, {WM_CLOSE, 1}};
+    EXPECT_EQ(windowMessages, expected);
+}
+
+TEST_F(TemplateTest, ListClicksAreRouted) {
+    int notifications = 0;
+    for (const AFX_MSGMAP_ENTRY& entry : MapEntries(Dlg()))
+        if (entry.nMessage == WM_NOTIFY) {
+            EXPECT_EQ(entry.nCode, NM_CLICK);
+            EXPECT_EQ(entry.nID, static_cast<UINT>(IDC_FILE_LIST));
+            ++notifications;
+        }
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(TemplateTest, ControlsAreNamedByTheirLabels) {
+    const std::map<int, std::string> expected = {
+        {IDC_TRACK, "CD Track Number"},
+        {IDC_TITLE, "Title"},
+        {IDC_ARTIST, "Artist"},
+        {IDC_ALBUM, "Album"},
+        {IDC_YEAR, "Year"},
+        {IDC_GENRE, "Genre"},
+        {IDC_COMMENT, "Comment"},
+        {IDC_PATH, "File's Path"},
+        {IDC_NAME_PATTERN, "New name settings"},
+        {IDC_FILE_LIST, "MP3 Files"},
+    };
+    std::map<int, std::string> named;
+    for (const AccessibleNameTemplate& name : MainTemplate().accessibleNames) {
+        std::string text = MainTemplate().controls[static_cast<std::size_t>(name.labelIndex)].text;
+        ASSERT_EQ(text.back(), ':');
+        text.pop_back();
+        named[name.controlId] = text;
+    }
+    EXPECT_EQ(named, expected);
+}
+
+TEST_F(TemplateTest, WindowShapeAndStyle) {
+    const DialogTemplate& dialog = MainTemplate();
+    EXPECT_EQ(dialog.controls.size(), 56u);
+    EXPECT_EQ(dialog.cx, 476);
+    EXPECT_EQ(dialog.cy, 335);
+    EXPECT_EQ(dialog.style, DLG_SYSMENU | DLG_MINIMIZEBOX | DLG_CENTER | DLG_APPWINDOW);
+    EXPECT_EQ(FindControl(IDOK), nullptr); // Enter and Escape never end the window
+    ASSERT_NE(FindControl(IDCANCEL), nullptr);
+    EXPECT_EQ(FindControl(IDCANCEL)->style & CTL_DISABLED, CTL_DISABLED);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "tests/app/XvfbSession.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kServer = "/usr/bin/Xvfb";
+constexpr auto kPatience = std::chrono::seconds(10);
+
+// Reads the display number the server writes once it accepts clients.
+std::string ReadDisplayNumber(int fd) {
+    std::string number;
+    pollfd ready{fd, POLLIN, 0};
+    char byte = 0;
+    while (poll(&ready, 1, 10000) == 1 && read(fd, &byte, 1) == 1 && byte != '\n')
+        number += byte;
+    return number;
+}
+
+} // namespace
+
+XvfbSession::~XvfbSession() {
+    if (m_display != nullptr)
+        XCloseDisplay(m_display);
+    if (m_server > 0) {
+        kill(m_server, SIGTERM);
+        waitpid(m_server, nullptr, 0);
+    }
+}
+
+bool XvfbSession::Available() {
+    return access(kServer, X_OK) == 0;
+}
+
+bool XvfbSession::Start() {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    m_server = fork();
+    if (m_server == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        execl(kServer, kServer, "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+              "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    const std::string number = m_server > 0 ? ReadDisplayNumber(fds[0]) : std::string();
+    close(fds[0]);
+    if (number.empty())
+        return false;
+    m_displayName = ":" + number;
+    m_display = XOpenDisplay(m_displayName.c_str());
+    return m_display != nullptr;
+}
+
+std::string XvfbSession::TitleOf(Window window) {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(m_display, window, &name) != 0 && name != nullptr)
+        title = name;
+    XFree(name);
+    return title;
+}
+
+XvfbSession::Window XvfbSession::WaitForWindow(const std::string& titlePrefix) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        ::Window root = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count);
+        Window found = 0;
+        for (unsigned i = 0; i < count && found == 0; ++i) {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(m_display, children[i], &attributes);
+            if (attributes.map_state == IsViewable && TitleOf(children[i]).starts_with(titlePrefix))
+                found = children[i];
+        }
+        XFree(children);
+        if (found != 0)
+            return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+}
+
+void XvfbSession::RequestClose(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XFlush(m_display);
+}
+
+void XvfbSession::PressAltKey(Window window, const char* keyName) {
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+    XSync(m_display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let the program see the focus
+    XEvent event{};
+    XKeyEvent& key = event.xkey;
+    key.display = m_display;
+    key.window = window;
+    key.root = DefaultRootWindow(m_display);
+    key.subwindow = None;
+    key.time = CurrentTime;
+    key.same_screen = True;
+    key.state = Mod1Mask;
+    key.keycode = XKeysymToKeycode(m_display, XStringToKeysym(keyName));
+    for (int type : {KeyPress, KeyRelease}) {
+        key.type = type;
+        XSendEvent(m_display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+                   &event);
+    }
+    XFlush(m_display);
+}
