@@ -13,14 +13,15 @@
 
 namespace {
 
-// Once per process: a private copy of the mount table, so mounts stay in this process. If the
-// kernel refuses (threads already running, no privilege), mounts go to the shared table and rely
-// on the destructor alone.
-void EnterOwnMountNamespace() {
-    static const bool entered = unshare(CLONE_NEWNS) == 0 &&
-                                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    (void)entered;
+// A private copy of the mount table, so mounts stay in this process. If the kernel refuses (no
+// privilege), mounts go to the shared table and rely on the destructor alone.
+bool EnterOwnMountNamespace() {
+    return unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
+
+// Entered before main: later, once the window system has started threads, the kernel would refuse.
+[[maybe_unused]] const bool g_ownMountNamespace = EnterOwnMountNamespace();
 
 std::string Describe(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
@@ -48,7 +49,6 @@ ScopedMount::~ScopedMount() {
 }
 
 ScopedMount ScopedMount::Tmpfs(const std::string& folder, long long bytes) {
-    EnterOwnMountNamespace();
     const std::string options = "size=" + std::to_string(bytes);
     if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0)
         return {folder, Describe("mounting a tmpfs needs root")};
@@ -56,7 +56,6 @@ ScopedMount ScopedMount::Tmpfs(const std::string& folder, long long bytes) {
 }
 
 ScopedMount ScopedMount::ReadOnlyBind(const std::string& source, const std::string& target) {
-    EnterOwnMountNamespace();
     if (mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
         return {target, Describe("a bind mount needs root")};
     // A bind mount takes the read-only flag only when mounted again.
@@ -68,7 +67,6 @@ ScopedMount ScopedMount::ReadOnlyBind(const std::string& source, const std::stri
 
 ScopedMount ScopedMount::Ext2Image(const std::string& image, const std::string& folder,
                                    int kibibytes) {
-    EnterOwnMountNamespace();
     if (geteuid() != 0)
         return {folder, "a loop mount needs root"};
     if (!RunQuietly("mkfs.ext2 -q -F '" + image + "' " + std::to_string(kibibytes)))

@@ -1,6 +1,6 @@
 #pragma once
 // A file system mounted for one test and unmounted when the object ends, so a failing assertion
-// never leaves a mount behind. The first mount of a test process moves the process into a mount
+// never leaves a mount behind. A test program that links this enters, before main, a mount
 // namespace of its own: its mounts are then invisible to other tests running at the same time,
 // and the kernel drops them even if the process dies.
 //

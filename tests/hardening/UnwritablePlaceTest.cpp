@@ -19,6 +19,10 @@ struct UnwritableCase {
     Refusal refusal;
 };
 
+void PrintTo(const UnwritableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const UnwritableCase UNWRITABLE_CASES[] = {
     {"ReadOnlyBindMount", Refusal::ReadOnlyMount},
     {"ImmutableFile", Refusal::Immutable},
