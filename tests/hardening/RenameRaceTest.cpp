@@ -1,6 +1,7 @@
 // Renames racing another process: while 10,000 files are renamed one after the other with the
-// rename that never replaces, a second process creates files under the same target names. No file
-// may be replaced, and every failed rename must be one whose target existed.
+// rename that never replaces (and its link-then-unlink fallback), a second process creates files
+// under the same target names. No file may be replaced, and every failed rename must be one whose
+// target existed.
 
 #include "rename/NoReplaceRename.h"
 #include "tests/hardening/ScratchFolder.h"
@@ -19,7 +20,22 @@ namespace {
 constexpr int FILE_COUNT = 10000;
 constexpr int PRESENT_EVERY = 10; // every tenth target exists before the run
 
-class RenameRaceTest : public ::testing::Test {
+// The rename and the fallback it takes on file systems without the no-replace flag.
+struct RenameWay {
+    const char* name;
+    bool (*rename)(const char* oldPath, const char* newPath);
+};
+
+void PrintTo(const RenameWay& way, std::ostream* out) {
+    *out << way.name;
+}
+
+const RenameWay RENAME_WAYS[] = {
+    {"NoReplaceRename", NoReplaceRename},
+    {"LinkThenUnlink", LinkThenUnlinkRename},
+};
+
+class RenameRaceTest : public ::testing::TestWithParam<RenameWay> {
 protected:
     void SetUp() override {
         ASSERT_FALSE(m_scratch.Path().empty());
@@ -84,7 +100,7 @@ protected:
     ScratchFolder m_scratch;
 };
 
-TEST_F(RenameRaceTest, NoFileIsReplacedAndEveryFailureHadItsTargetTaken) {
+TEST_P(RenameRaceTest, NoFileIsReplacedAndEveryFailureHadItsTargetTaken) {
     int go = -1;
     const pid_t creator = StartCreator(go);
     ASSERT_GT(creator, 0);
@@ -92,7 +108,7 @@ TEST_F(RenameRaceTest, NoFileIsReplacedAndEveryFailureHadItsTargetTaken) {
     ASSERT_EQ(write(go, "g", 1), 1);
     close(go);
     for (int i = 0; i < FILE_COUNT; ++i)
-        failure[i] = NoReplaceRename(Source(i).c_str(), Target(i).c_str()) ? 0 : errno;
+        failure[i] = GetParam().rename(Source(i).c_str(), Target(i).c_str()) ? 0 : errno;
     int status = 0;
     ASSERT_EQ(waitpid(creator, &status, 0), creator);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -121,5 +137,8 @@ TEST_F(RenameRaceTest, NoFileIsReplacedAndEveryFailureHadItsTargetTaken) {
     RecordProperty("Collisions", collisions);
     RecordProperty("CreatorWon", static_cast<int>(created.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, RenameRaceTest, ::testing::ValuesIn(RENAME_WAYS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
