@@ -4,9 +4,8 @@
 
 #include "tests/hardening/HardeningWindowFixture.h"
 #include "tests/hardening/ScopedMount.h"
+#include "tests/hardening/ScratchFolder.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/stat.h>
@@ -60,14 +59,6 @@ protected:
         return ChangeInodeFlags(Folder(), FS_IMMUTABLE_FL, 0) ? "" : "no immutable flag on ext2";
     }
 
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     std::vector<ScopedMount> m_mounts;
 };
 
@@ -97,7 +88,7 @@ TEST_P(LockedFolderTest, RenameAllReportsEveryRowAndMovesNothing) {
     }
     EXPECT_EQ(seen.back().text, "All files were renamed.");
     EXPECT_EQ(Paths(), before);
-    EXPECT_EQ(Entries(), names);
+    EXPECT_EQ(SortedEntries(Folder()), names);
     for (const std::string& name : names)
         EXPECT_EQ(ReadBytes((Folder() + "/" + name).c_str()), "audio of " + name);
 }

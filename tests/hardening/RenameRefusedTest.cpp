@@ -5,9 +5,7 @@
 #include "tests/hardening/ScopedMount.h"
 #include "tests/hardening/ScratchFolder.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -96,14 +94,6 @@ protected:
         });
     }
 
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Folder()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     ScratchFolder m_scratch;
     std::vector<ScopedMount> m_mounts;
 };
@@ -113,12 +103,12 @@ TEST_P(RenameRefusedTest, EveryRenameFailsAndNothingMoves) {
         GTEST_SKIP() << reason;
     for (const std::string& name : NAMES)
         ASSERT_TRUE(WriteBytes(Folder() + "/" + name, "bytes of " + name));
-    const std::vector<std::string> before = Entries();
+    const std::vector<std::string> before = SortedEntries(Folder());
     if (const std::string reason = LockFolder(); !reason.empty())
         GTEST_SKIP() << reason;
 
     EXPECT_EQ(RenameAllInChild(), 0);
-    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(SortedEntries(Folder()), before);
     for (const std::string& name : NAMES)
         EXPECT_EQ(ReadBytes(Folder() + "/" + name), "bytes of " + name);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class ScratchFolder {
 public:
@@ -27,6 +28,8 @@ std::string ReadBytes(const std::string& path);
 bool WriteBytes(const std::string& path, const std::string& bytes);
 // True when the path names anything at all, a dangling symbolic link included.
 bool Exists(const std::string& path);
+// The names in the folder, sorted.
+std::vector<std::string> SortedEntries(const std::string& folder);
 
 // Runs the action in a forked child and gives its exit code, or minus the signal that ended it.
 // The child is killed after `seconds`, so a call that blocks fails the test instead of hanging it.
