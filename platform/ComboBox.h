@@ -15,7 +15,7 @@ class CComboBox : public CWnd {
 public:
     int AddString(const char* text); // the new item's index
     int GetCount() const;
-    int GetCurSel() const; // -1 when no item is selected
+    int GetCurSel() const;      // -1 when no item is selected
     int SetCurSel(int nSelect); // -1 clears the selection
     void GetLBText(int nIndex, CString& text) const;
     int SelectString(int nStartAfter, const char* text);

@@ -3,9 +3,9 @@
 //
 // Provides: modal runs (DoModal) and modeless creation (Create), data exchange (DoDataExchange with
 // DDX_Control and DDX_Text), OK/Cancel handling, the keyboard of a dialog: Tab walks the visible,
-// enabled controls with a tab stop in creation order; Enter presses the focused push button, else the
-// enabled default button; Escape sends IDCANCEL unless the dialog's IDCANCEL control is disabled.
-// Leaves out: property sheets, dialog bars, help.
+// enabled controls with a tab stop in creation order; Enter presses the focused push button, else
+// the enabled default button; Escape sends IDCANCEL unless the dialog's IDCANCEL control is
+// disabled. Leaves out: property sheets, dialog bars, help.
 
 #include "platform/Wnd.h"
 
@@ -40,7 +40,8 @@ public:
     const AFX_MSGMAP* GetMessageMap() const override;
 
 protected:
-    virtual bool OnInitDialog(); // runs the data exchange from members to controls; true: focus to the first tab stop
+    virtual bool OnInitDialog(); // runs the data exchange from members to controls; true: focus to
+                                 // the first tab stop
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual void OnOK();     // UpdateData(true), then EndDialog(IDOK)
     virtual void OnCancel(); // EndDialog(IDCANCEL)

@@ -2,9 +2,9 @@
 // CListCtrl: a list view in report style: rows of text cells under column headers.
 //
 // Rows are addressed by index from 0. A list with the template style CTL_SORTED inserts each row at
-// its place in ascending order of its column-0 text and never re-sorts on its own: SetItemText keeps
-// every row at its index, also when it changes column 0 (SortItems restores the order). The order is
-// total and consistent: letter case ignored first, then the exact bytes.
+// its place in ascending order of its column-0 text and never re-sorts on its own: SetItemText
+// keeps every row at its index, also when it changes column 0 (SortItems restores the order). The
+// order is total and consistent: letter case ignored first, then the exact bytes.
 //
 // Provides: columns, inserting rows, cell texts of any length, the selected row, deleting all rows,
 // finding a row by its exact column-0 text, re-sorting; NM_CLICK to the dialog's message map for

@@ -42,7 +42,8 @@ CString CString::Mid(int first) const {
 CString CString::Mid(int first, int count) const {
     first = std::clamp(first, 0, GetLength());
     count = std::clamp(count, 0, GetLength() - first);
-    return CString(m_bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+    return CString(
+        m_bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
 }
 
 CString CString::Right(int count) const {

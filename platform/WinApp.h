@@ -3,9 +3,9 @@
 //
 // Exactly one object of a class derived from CWinApp exists, a global constructed before main runs.
 // AfxWinMain (called by the layer's main) sets up the window system, names the program after its
-// executable (file name without folder and extension), calls InitInstance, and ends the process with
-// the code of the quit request (0), whatever InitInstance returned.
-// Leaves out: document templates, idle processing, the registry, command lines.
+// executable (file name without folder and extension), calls InitInstance, and ends the process
+// with the code of the quit request (0), whatever InitInstance returned. Leaves out: document
+// templates, idle processing, the registry, command lines.
 
 #include "platform/String.h"
 #include "platform/Types.h"
@@ -32,7 +32,8 @@ protected:
 };
 
 CWinApp* AfxGetApp();
-// The program's name taken from the path it was started by: "/usr/bin/Brisktune.bin" -> "Brisktune".
+// The program's name taken from the path it was started by: "/usr/bin/Brisktune.bin" ->
+// "Brisktune".
 CString AfxAppNameFromPath(const char* executablePath);
 int AfxWinMain(int argc, char** argv);
 // Asks the running modal loop of the main window to end; the process then exits with nExitCode.

@@ -3,8 +3,8 @@
 //
 // Provides: window text, showing and hiding, enabling, immediate repaint (UpdateWindow), icons,
 // message boxes, destruction, and the dispatch of messages through message maps.
-// Leaves out: window creation outside dialogs, child enumeration, timers, the system menu (it is out
-// of reach of a program on Linux: GetSystemMenu gives nullptr).
+// Leaves out: window creation outside dialogs, child enumeration, timers, the system menu (it is
+// out of reach of a program on Linux: GetSystemMenu gives nullptr).
 
 #include "platform/MessageMap.h"
 #include "platform/String.h"

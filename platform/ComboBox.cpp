@@ -1,0 +1,63 @@
+#include "platform/ComboBox.h"
+
+#include "platform/DialogControls.h"
+#include "platform/QtConvert.h"
+
+#include <QComboBox>
+
+namespace {
+
+QComboBox* ComboOf(const CWnd& combo) {
+    return dynamic_cast<QComboBox*>(ToQt(combo.GetSafeHwnd()));
+}
+
+} // namespace
+
+int CComboBox::AddString(const char* text) {
+    QComboBox* combo = ComboOf(*this);
+    return combo ? AddComboItem(combo, ToQt(text)) : CB_ERR;
+}
+
+int CComboBox::GetCount() const {
+    const QComboBox* combo = ComboOf(*this);
+    return combo ? combo->count() : 0;
+}
+
+int CComboBox::GetCurSel() const {
+    const QComboBox* combo = ComboOf(*this);
+    return combo ? combo->currentIndex() : CB_ERR;
+}
+
+// An index out of range clears the selection and reports CB_ERR, as -1 does.
+int CComboBox::SetCurSel(int nSelect) {
+    QComboBox* combo = ComboOf(*this);
+    if (combo == nullptr)
+        return CB_ERR;
+    const bool valid = nSelect >= 0 && nSelect < combo->count();
+    combo->setCurrentIndex(valid ? nSelect : -1);
+    return valid ? nSelect : CB_ERR;
+}
+
+void CComboBox::GetLBText(int nIndex, CString& text) const {
+    const QComboBox* combo = ComboOf(*this);
+    text = combo && nIndex >= 0 && nIndex < combo->count() ? FromQt(combo->itemText(nIndex))
+                                                           : CString();
+}
+
+int CComboBox::SelectString(int nStartAfter, const char* text) {
+    QComboBox* combo = ComboOf(*this);
+    if (combo == nullptr || combo->count() == 0)
+        return CB_ERR;
+    const QString prefix = ToQt(text);
+    const int count = combo->count();
+    // From the item after nStartAfter to the last, then from the first; -1 starts at the first.
+    const int start = nStartAfter >= 0 && nStartAfter < count ? nStartAfter + 1 : 0;
+    for (int step = 0; step < count; ++step) {
+        const int index = (start + step) % count;
+        if (combo->itemText(index).startsWith(prefix, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(index);
+            return index;
+        }
+    }
+    return CB_ERR;
+}

@@ -1,0 +1,122 @@
+#include "platform/Dialog.h"
+
+#include "platform/AppState.h"
+#include "platform/DialogWidget.h"
+#include "platform/QtConvert.h"
+#include "platform/WinApp.h"
+
+#include <QEventLoop>
+#include <QPointer>
+
+namespace {
+
+DialogWidget* WidgetOf(const CWnd& window) {
+    return dynamic_cast<DialogWidget*>(ToQt(window.GetSafeHwnd()));
+}
+
+// The window a dialog opens over: its parent, else the main window (unless it is the main window).
+QWidget* OwnerWidget(const CWnd* parent) {
+    if (parent != nullptr && parent->GetSafeHwnd() != nullptr)
+        return ToQt(parent->GetSafeHwnd())->window();
+    return AfxMainWidget();
+}
+
+} // namespace
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() {
+    DestroyWindow();
+}
+
+const AFX_MSGMAP* CDialog::GetMessageMap() const {
+    static const AFX_MSGMAP_ENTRY entries[] = {
+        OnBnClicked(IDOK, &CDialog::OnOK),
+        OnBnClicked(IDCANCEL, &CDialog::OnCancel),
+    };
+    static const AFX_MSGMAP map{CWnd::GetMessageMap(), entries};
+    return &map;
+}
+
+// Creates the widget and its controls, runs the initialisation and shows the window.
+static DialogWidget* OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool modal,
+                                bool (*initialise)(CDialog&)) {
+    const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(id);
+    if (dialogTemplate == nullptr || dialog.GetSafeHwnd() != nullptr)
+        return nullptr;
+    auto* widget = new DialogWidget(dialog, *dialogTemplate, OwnerWidget(parent));
+    dialog.m_hWnd = FromQt(widget);
+    const bool focusFirst = initialise(dialog);
+    if (dialog.GetSafeHwnd() == nullptr || widget->Ended())
+        return widget; // the initialisation already ended the dialog
+    widget->Open(modal);
+    if (focusFirst)
+        widget->FocusFirstTabStop();
+    return widget;
+}
+
+bool CDialog::Create() {
+    return OpenDialog(*this, m_nIDHelp, m_pParentWnd, false,
+                      [](CDialog& dialog) { return dialog.OnInitDialog(); }) != nullptr;
+}
+
+int CDialog::DoModal() {
+    QPointer<DialogWidget> widget =
+        OpenDialog(*this, m_nIDHelp, m_pParentWnd, true,
+                   [](CDialog& dialog) { return dialog.OnInitDialog(); });
+    if (widget.isNull())
+        return -1;
+    int result = IDCANCEL;
+    QEventLoop loop;
+    widget->SetModalRun(&loop, &result);
+    AfxPushModalLoop(&loop);
+    if (!widget->Ended())
+        loop.exec(QEventLoop::DialogExec);
+    AfxPopModalLoop(&loop);
+    if (!widget.isNull())
+        widget->SetModalRun(nullptr, nullptr);
+    // The run is over: the window goes, as after every modal run.
+    DestroyWindow();
+    return result;
+}
+
+void CDialog::EndDialog(int nResult) {
+    if (DialogWidget* widget = WidgetOf(*this))
+        widget->End(nResult);
+}
+
+bool CDialog::DestroyWindow() {
+    DialogWidget* widget = WidgetOf(*this);
+    if (widget == nullptr)
+        return false;
+    widget->Release(); // clears m_hWnd here and in every bound member
+    widget->hide();
+    widget->deleteLater(); // a handler of one of its controls may still be running
+    // Destroying the main window asks the program to end.
+    if (const CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
+        AfxPostQuitMessage(0);
+    return true;
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate) {
+    CDataExchange exchange(this, bSaveAndValidate);
+    DoDataExchange(&exchange);
+    return true;
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}

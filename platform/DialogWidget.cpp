@@ -1,0 +1,279 @@
+#include "platform/DialogWidget.h"
+
+#include "platform/Dialog.h"
+#include "platform/DialogControls.h"
+#include "platform/ListView.h"
+#include "platform/QtConvert.h"
+#include "platform/WndDispatch.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+Qt::WindowFlags WindowFlagsOf(DWORD style) {
+    // An application window has its own task-bar button; a dialog belongs to its owner.
+    Qt::WindowFlags flags = (style & DLG_APPWINDOW) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & DLG_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & DLG_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+// A label's text as a name: without the mnemonic marks and without the trailing colon.
+QString NameFromLabel(QString text) {
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+} // namespace
+
+DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent, WindowFlagsOf(dialogTemplate.style)), m_owner(&owner),
+      m_template(dialogTemplate) {
+    setWindowTitle(ToQt(m_template.caption));
+    setFont(ToQt(m_template));
+    setSizeGripEnabled(false);
+    setFixedSize(DialogUnitsToPixels(FromQt(font()), 0, 0, m_template.cx, m_template.cy).size());
+    CreateControls();
+    AddComboItems();
+    NameControls();
+}
+
+DialogWidget::~DialogWidget() {
+    Release();
+}
+
+void DialogWidget::CreateControls() {
+    const DialogBaseUnits units = FromQt(font());
+    for (const ControlTemplate& control : m_template.controls) {
+        QWidget* widget = CreateControl(control, this);
+        QRect place = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
+        // A drop-down list's template height includes its open list.
+        if (control.kind == ControlKind::DropDownList)
+            place.setHeight(widget->sizeHint().height());
+        widget->setGeometry(place);
+        if (control.style & CTL_HIDDEN) {
+            widget->hide();
+            widget->setEnabled(false);
+            SetEnablesWhenShown(widget, (control.style & CTL_DISABLED) == 0);
+        } else if (control.style & CTL_DISABLED) {
+            widget->setEnabled(false);
+        }
+        // The first control of a template lies on top of those created after it.
+        widget->lower();
+        if (auto* button = dynamic_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this,
+                    [this, id = control.id] { SendCommand(id); });
+        if (auto* list = dynamic_cast<ListView*>(widget))
+            list->onMouseClick = [this, list] { SendListClick(list); };
+        m_controls.push_back(widget);
+    }
+}
+
+void DialogWidget::AddComboItems() {
+    for (const ComboItemsTemplate& items : m_template.comboItems)
+        if (auto* combo = dynamic_cast<QComboBox*>(Control(items.id)))
+            for (const char* item : items.items)
+                AddComboItem(combo, ToQt(item));
+}
+
+void DialogWidget::NameControls() {
+    for (const AccessibleNameTemplate& name : m_template.accessibleNames) {
+        QWidget* control = Control(name.controlId);
+        if (control == nullptr || name.labelIndex < 0 ||
+            name.labelIndex >= static_cast<int>(m_controls.size()))
+            continue;
+        control->setAccessibleName(NameFromLabel(ControlText(m_controls[name.labelIndex])));
+    }
+}
+
+QWidget* DialogWidget::Control(int id) const {
+    for (QWidget* control : m_controls)
+        if (ControlIdOf(control) == id)
+            return control;
+    return nullptr;
+}
+
+QWidget* DialogWidget::ControlHolding(QWidget* widget) const {
+    for (; widget != nullptr && widget != this; widget = widget->parentWidget())
+        if (std::find(m_controls.begin(), m_controls.end(), widget) != m_controls.end())
+            return widget;
+    return nullptr;
+}
+
+void DialogWidget::Attach(CWnd& control) {
+    m_attached.push_back(&control);
+}
+
+void DialogWidget::Detach(CWnd& control) {
+    std::erase(m_attached, &control);
+}
+
+void DialogWidget::Release() {
+    for (CWnd* control : m_attached)
+        control->m_hWnd = nullptr;
+    m_attached.clear();
+    if (m_owner != nullptr)
+        m_owner->m_hWnd = nullptr;
+    m_owner = nullptr;
+    m_ended = true;
+    m_result = nullptr;
+    if (m_loop != nullptr)
+        m_loop->exit();
+    m_loop = nullptr;
+}
+
+void DialogWidget::Centre() {
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect area =
+        over && over->isVisible() ? over->frameGeometry() : screen()->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void DialogWidget::Open(bool modal) {
+    if (modal)
+        setWindowModality(Qt::ApplicationModal);
+    if (m_template.style & DLG_CENTER)
+        Centre();
+    show();
+    activateWindow();
+}
+
+void DialogWidget::FocusFirstTabStop() {
+    for (QWidget* control : m_controls) {
+        if (TakesTab(control)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void DialogWidget::SetModalRun(QEventLoop* loop, int* result) {
+    m_loop = loop;
+    m_result = result;
+}
+
+void DialogWidget::End(int result) {
+    if (m_result != nullptr)
+        *m_result = result;
+    m_ended = true;
+    hide();
+    if (m_loop != nullptr)
+        m_loop->exit();
+}
+
+void DialogWidget::SendCommand(int id) {
+    if (m_owner == nullptr)
+        return;
+    QWidget* control = Control(id);
+    CWndDispatch::Send(*m_owner, WM_COMMAND, MakeCommandParam(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(FromQt(control)));
+}
+
+void DialogWidget::SendListClick(QWidget* list) {
+    if (m_owner == nullptr)
+        return;
+    NMHDR header{FromQt(list), static_cast<UINT>(ControlIdOf(list)), NM_CLICK};
+    CWndDispatch::Send(*m_owner, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+// Enter presses the focused push button; elsewhere the enabled default button. Without a default
+// button an enabled OK button serves; a dialog with neither ignores Enter.
+void DialogWidget::PressEnter() {
+    if (auto* focused = dynamic_cast<QPushButton*>(ControlHolding(focusWidget()))) {
+        focused->click();
+        return;
+    }
+    QPushButton* target = nullptr;
+    for (QWidget* control : m_controls)
+        if ((ControlStyleOf(control) & CTL_DEFAULT) && target == nullptr)
+            target = dynamic_cast<QPushButton*>(control);
+    if (target == nullptr)
+        target = dynamic_cast<QPushButton*>(Control(IDOK));
+    if (target != nullptr && target->isEnabled())
+        target->click();
+}
+
+// Escape cancels, unless the Cancel button is disabled or the dialog has neither OK nor Cancel.
+void DialogWidget::PressEscape() {
+    const QWidget* cancel = Control(IDCANCEL);
+    if (cancel != nullptr ? cancel->isEnabled() : Control(IDOK) != nullptr)
+        SendCommand(IDCANCEL);
+}
+
+void DialogWidget::DefaultClose() {
+    const QWidget* cancel = Control(IDCANCEL);
+    if (cancel == nullptr || cancel->isEnabled())
+        SendCommand(IDCANCEL);
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        PressEnter();
+        event->accept();
+    } else if (plain && event->key() == Qt::Key_Escape) {
+        PressEscape();
+        event->accept();
+    } else {
+        QWidget::keyPressEvent(event); // not QDialog's: it would end the dialog on its own
+    }
+}
+
+// The close box and Alt+F4 become WM_CLOSE; the message map decides what happens.
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_owner != nullptr)
+        CWndDispatch::Send(*m_owner, WM_CLOSE, 0, 0);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (m_owner == nullptr)
+        return;
+    m_inPaint = true;
+    CWndDispatch::Send(*m_owner, WM_PAINT, 0, 0);
+    m_inPaint = false;
+}
+
+bool DialogWidget::TakesTab(const QWidget* control) const {
+    return (ControlStyleOf(control) & CTL_TABSTOP) && !control->isHidden() &&
+           control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
+}
+
+// Tab walks the tab stops in creation order, wrapping at either end.
+bool DialogWidget::focusNextPrevChild(bool next) {
+    const int count = static_cast<int>(m_controls.size());
+    const auto current =
+        std::find(m_controls.begin(), m_controls.end(), ControlHolding(focusWidget()));
+    int index = current == m_controls.end() ? (next ? -1 : count)
+                                            : static_cast<int>(current - m_controls.begin());
+    for (int step = 0; step < count; ++step) {
+        index = (index + (next ? 1 : count - 1)) % count;
+        if (index < 0)
+            index += count;
+        if (TakesTab(m_controls[index])) {
+            m_controls[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+// Qt's own ways of ending a dialog (window-system requests) go through the owner.
+void DialogWidget::reject() {
+    if (m_owner != nullptr)
+        m_owner->EndDialog(IDCANCEL);
+    else
+        hide();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The widget of a dialog: the controls of its template, the dialog keyboard (Tab in creation
+// order, Enter, Escape), the close request, painting and the modal run, all handed to the
+// CDialog that owns it through its message map. Private to platform/.
+
+#include "platform/Resource.h"
+
+#include <QDialog>
+#include <vector>
+
+class CDialog;
+class CWnd;
+class QEventLoop;
+
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
+    ~DialogWidget() override;
+
+    CDialog* Owner() const { return m_owner; }
+    const DialogTemplate& Template() const { return m_template; }
+    QWidget* Control(int id) const; // nullptr when the template has none
+    const std::vector<QWidget*>& Controls() const { return m_controls; }
+    // The control that is widget or holds it (a list's viewport), or nullptr.
+    QWidget* ControlHolding(QWidget* widget) const;
+
+    // Member objects bound to controls: their handles are cleared when the window goes.
+    void Attach(CWnd& control);
+    void Detach(CWnd& control);
+    // The window is being destroyed: no event reaches the owner or a bound member any more.
+    void Release();
+
+    void Open(bool modal);
+    void FocusFirstTabStop();
+    // The modal run's loop and where its result goes; End and Release end the run.
+    void SetModalRun(QEventLoop* loop, int* result);
+    bool Ended() const { return m_ended; }
+    void End(int result); // hides the window
+
+    void DefaultClose(); // a close request that no message map handles
+    bool InPaint() const { return m_inPaint; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void reject() override;
+
+private:
+    void CreateControls();
+    void AddComboItems();
+    void NameControls();
+    void Centre();
+    void SendCommand(int id);
+    void SendListClick(QWidget* list);
+    void PressEnter();
+    void PressEscape();
+    bool TakesTab(const QWidget* control) const;
+
+    CDialog* m_owner;
+    const DialogTemplate& m_template;
+    std::vector<QWidget*> m_controls; // in creation order
+    std::vector<CWnd*> m_attached;
+    QEventLoop* m_loop = nullptr;
+    int* m_result = nullptr;
+    bool m_ended = false;
+    bool m_inPaint = false;
+};

@@ -1,0 +1,22 @@
+#include "platform/Edit.h"
+
+#include "platform/EditWidget.h"
+#include "platform/QtConvert.h"
+
+namespace {
+
+EditWidget* WidgetOf(const CWnd& edit) {
+    return dynamic_cast<EditWidget*>(ToQt(edit.GetSafeHwnd()));
+}
+
+} // namespace
+
+void CEdit::LimitText(int nChars) {
+    if (EditWidget* widget = WidgetOf(*this))
+        widget->SetLimit(nChars);
+}
+
+void CEdit::SetCharacterFilter(bool (*accepts)(char32_t)) {
+    if (EditWidget* widget = WidgetOf(*this))
+        widget->SetFilter(accepts);
+}

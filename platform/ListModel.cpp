@@ -1,0 +1,185 @@
+#include "platform/ListModel.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// The key that ignores letter case; ASCII is folded without a detour through QString.
+std::string Fold(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+        std::string folded = text;
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return folded;
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .toCaseFolded()
+        .toUtf8()
+        .toStdString();
+}
+
+const std::string kEmpty;
+
+} // namespace
+
+struct ListModel::Row {
+    std::string key; // column 0 folded
+    std::vector<std::string> cells;
+};
+
+ListModel::ListModel(bool sorted, QObject* parent)
+    : QAbstractTableModel(parent), m_sorted(sorted) {}
+
+ListModel::~ListModel() = default;
+
+bool ListModel::Less(const Row& a, const Row& b) {
+    if (a.key != b.key)
+        return a.key < b.key;
+    return a.cells[0] < b.cells[0];
+}
+
+int ListModel::InsertColumn(int column, const QString& heading) {
+    column = std::clamp(column, 0, ColumnCount());
+    beginInsertColumns(QModelIndex(), column, column);
+    m_headings.insert(m_headings.begin() + column, heading);
+    for (auto& row : m_rows)
+        if (column > 0 && column < static_cast<int>(row->cells.size()))
+            row->cells.insert(row->cells.begin() + column, std::string());
+    endInsertColumns();
+    return column;
+}
+
+QString ListModel::Heading(int column) const {
+    return column >= 0 && column < ColumnCount() ? m_headings[column] : QString();
+}
+
+int ListModel::InsertRow(int requested, const std::string& text) {
+    auto row = std::make_unique<Row>(Row{Fold(text), {text}});
+    int index = std::clamp(requested, 0, RowCount());
+    if (m_sorted) {
+        // After every row that sorts before or with it, so equal texts keep their arrival order.
+        const auto place =
+            std::upper_bound(m_rows.begin(), m_rows.end(), row,
+                             [](const auto& a, const auto& b) { return Less(*a, *b); });
+        index = static_cast<int>(place - m_rows.begin());
+    }
+    if (index > 0 && index < RowCount() && OutOfOrder(index - 1))
+        --m_disorder; // the pair the new row comes between
+    beginInsertRows(QModelIndex(), index, index);
+    m_rows.insert(m_rows.begin() + index, std::move(row));
+    endInsertRows();
+    CountDisorderAround(index, +1);
+    return index;
+}
+
+const std::string& ListModel::Cell(int row, int column) const {
+    if (row < 0 || row >= RowCount() || column < 0)
+        return kEmpty;
+    const auto& cells = m_rows[row]->cells;
+    return column < static_cast<int>(cells.size()) ? cells[column] : kEmpty;
+}
+
+bool ListModel::SetCell(int row, int column, const std::string& text) {
+    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
+        return false;
+    Row& target = *m_rows[row];
+    if (column >= static_cast<int>(target.cells.size()))
+        target.cells.resize(column + 1);
+    if (column == 0) {
+        // The row keeps its index; only the count of pairs against the order changes.
+        CountDisorderAround(row, -1);
+        target.key = Fold(text);
+        target.cells[0] = text;
+        CountDisorderAround(row, +1);
+    } else {
+        target.cells[column] = text;
+    }
+    emit dataChanged(index(row, column), index(row, column));
+    return true;
+}
+
+void ListModel::Clear() {
+    if (m_rows.empty())
+        return;
+    beginRemoveRows(QModelIndex(), 0, RowCount() - 1);
+    m_rows.clear();
+    m_disorder = 0;
+    endRemoveRows();
+}
+
+int ListModel::Find(const std::string& text) const {
+    if (m_disorder == 0) {
+        const Row probe{Fold(text), {text}};
+        const auto place =
+            std::lower_bound(m_rows.begin(), m_rows.end(), probe,
+                             [](const auto& a, const Row& b) { return Less(*a, b); });
+        if (place != m_rows.end() && (*place)->cells[0] == text)
+            return static_cast<int>(place - m_rows.begin());
+        return -1;
+    }
+    for (int row = 0; row < RowCount(); ++row)
+        if (m_rows[row]->cells[0] == text)
+            return row;
+    return -1;
+}
+
+void ListModel::Sort() {
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return Less(*m_rows[a], *m_rows[b]); });
+    emit layoutAboutToBeChanged();
+    std::vector<int> newIndexOf(order.size());
+    std::vector<std::unique_ptr<Row>> sorted(m_rows.size());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        newIndexOf[order[place]] = static_cast<int>(place);
+        sorted[place] = std::move(m_rows[order[place]]);
+    }
+    m_rows = std::move(sorted);
+    m_disorder = 0;
+    // The selection is a set of persistent indexes: it moves with its row.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& old : before)
+        after.append(index(newIndexOf[old.row()], old.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+bool ListModel::OutOfOrder(int first) const {
+    return Less(*m_rows[first + 1], *m_rows[first]);
+}
+
+void ListModel::CountDisorderAround(int row, int sign) {
+    if (row > 0 && OutOfOrder(row - 1))
+        m_disorder += sign;
+    if (row + 1 < RowCount() && OutOfOrder(row))
+        m_disorder += sign;
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : RowCount();
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount();
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return QVariant();
+    const std::string& cell = Cell(index.row(), index.column());
+    return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return Heading(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    return QVariant();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The rows of a list control: cells as the program's bytes (UTF-8), rows in the order the program
+// sees them, inserted at their sorted place when the list is sorted. The order is total: column 0
+// with letter case ignored, then its exact bytes. Private to platform/.
+
+#include <QAbstractTableModel>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ListModel : public QAbstractTableModel {
+public:
+    explicit ListModel(bool sorted, QObject* parent);
+    ~ListModel() override;
+
+    int InsertColumn(int column, const QString& heading);
+    QString Heading(int column) const;
+
+    int InsertRow(int requested, const std::string& text);
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int ColumnCount() const { return static_cast<int>(m_headings.size()); }
+    const std::string& Cell(int row, int column) const; // "" out of range
+    bool SetCell(int row, int column, const std::string& text);
+    void Clear();
+    int Find(const std::string& text) const;
+    void Sort();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Row;
+    static bool Less(const Row& a, const Row& b);
+    bool OutOfOrder(int first) const; // rows first and first + 1 stand against the order
+    void CountDisorderAround(int row, int sign);
+
+    bool m_sorted;
+    std::vector<QString> m_headings;
+    std::vector<std::unique_ptr<Row>> m_rows;
+    // Neighbouring pairs against the order; while 0, Find searches in logarithmic time.
+    int m_disorder = 0;
+};

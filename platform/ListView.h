@@ -1,0 +1,33 @@
+#pragma once
+// The widget of a list control in report view: a table of text rows over ListModel, one selected
+// row at most, and a callback for every mouse click inside it, after the click has changed the
+// selection. Keyboard moves change the selection without the callback. Private to platform/.
+
+#include "platform/ListModel.h"
+#include "platform/Types.h"
+
+#include <QTableView>
+#include <functional>
+
+class ListView : public QTableView {
+public:
+    ListView(DWORD style, QWidget* parent);
+
+    ListModel& Model() { return *m_model; }
+    const ListModel& Model() const { return *m_model; }
+    int SelectedRow() const; // -1 when none
+    bool SelectRow(int row); // -1 clears; no callback
+    // Where a click lands beside the rows (below the last row or right of the last column), or
+    // (-1, -1) when the rows fill the view.
+    QPoint PointBesideRows() const;
+
+    std::function<void()> onMouseClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ListModel* m_model;
+    bool m_leftPressed = false;
+};

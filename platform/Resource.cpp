@@ -1,0 +1,45 @@
+#include "platform/Resource.h"
+
+namespace {
+
+const ResourceTable* g_resources = nullptr;
+
+} // namespace
+
+void AfxSetResourceHandle(const ResourceTable* resources) {
+    g_resources = resources;
+}
+
+const ResourceTable* AfxGetResourceHandle() {
+    return g_resources;
+}
+
+const DialogTemplate* AfxFindDialogTemplate(UINT id) {
+    if (g_resources == nullptr)
+        return nullptr;
+    for (const DialogTemplate* dialog : g_resources->dialogs)
+        if (dialog != nullptr && dialog->id == id)
+            return dialog;
+    return nullptr;
+}
+
+HICON AfxFindIcon(UINT id) {
+    if (g_resources == nullptr)
+        return nullptr;
+    for (const IconResource& icon : g_resources->icons)
+        if (icon.id == id)
+            return &icon;
+    return nullptr;
+}
+
+bool AfxLoadString(UINT id, CString& text) {
+    if (g_resources == nullptr)
+        return false;
+    for (const StringResource& entry : g_resources->strings) {
+        if (entry.id == id) {
+            text = entry.text;
+            return true;
+        }
+    }
+    return false;
+}
