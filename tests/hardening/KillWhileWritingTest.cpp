@@ -97,8 +97,8 @@ protected:
 TEST_F(KillWhileWritingTest, EveryFileKeepsItsAudioAndHoldsOldOrNewTrailer) {
     // An uninterrupted pass gives the time that one pass of the writer takes here.
     const CId3Tag first = TagTitled("Pass 0");
-    const Clock::time_point start = Clock::now();
     const pid_t calibration = StartWriter(first);
+    const Clock::time_point start = Clock::now();
     ASSERT_GT(calibration, 0);
     int status = 0;
     ASSERT_EQ(waitpid(calibration, &status, 0), calibration);
