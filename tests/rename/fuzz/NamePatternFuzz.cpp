@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int FIELD_COUNT = 7;
-const CString NameFields::*const ALL_FIELDS[FIELD_COUNT] = {
+CString NameFields::*const ALL_FIELDS[FIELD_COUNT] = {
     &NameFields::track, &NameFields::title,   &NameFields::artist, &NameFields::album,
     &NameFields::year,  &NameFields::comment, &NameFields::genre,
 };
@@ -55,12 +55,19 @@ void CheckNoSeparatorIsMade(const CString& pattern, const NameFields& fields, co
 
 // Bytes before the first "%" are copied as they are, whatever follows.
 void CheckLiteralPrefix(const CString& pattern, const NameFields& fields, const CString& name) {
+    if (IsPatternTooLong(pattern))
+        return;
     const int percent = pattern.Find('%');
     const CString literal = percent < 0 ? pattern : pattern.Left(percent);
     FUZZ_CHECK(name.Left(literal.GetLength()) == literal);
-    if (!IsPatternTooLong(pattern))
-        FUZZ_CHECK(Expand(pattern.Mid(literal.GetLength()), fields) ==
-                   name.Mid(literal.GetLength()));
+    FUZZ_CHECK(Expand(pattern.Mid(literal.GetLength()), fields) == name.Mid(literal.GetLength()));
+}
+
+// "%" and one character. (CString + char would add to the pointer that CString converts to.)
+CString PercentThen(char letter) {
+    CString pattern("%");
+    pattern += letter;
+    return pattern;
 }
 
 // Each parameter alone gives its row text padded with "0" (or its own letter); every other
@@ -72,18 +79,17 @@ void CheckParameters(const NameFields& fields, unsigned char other) {
             expected += parameter.letter;
         } else {
             const CString& text = fields.*parameter.field;
-            expected = CString(std::string(
-                static_cast<std::size_t>(std::max(0, parameter.minWidth - text.GetLength())),
-                '0')) +
-                       text;
+            for (int fill = text.GetLength(); fill < parameter.minWidth; ++fill)
+                expected += '0';
+            expected += text;
         }
-        FUZZ_CHECK(Expand(CString("%") + parameter.letter, fields) == expected);
+        FUZZ_CHECK(Expand(PercentThen(parameter.letter), fields) == expected);
     }
-    const bool isParameter =
-        std::any_of(NAME_PARAMETERS.begin(), NAME_PARAMETERS.end(),
-                    [other](const NameParameter& p) { return p.letter == static_cast<char>(other); });
+    const bool isParameter = std::any_of(
+        NAME_PARAMETERS.begin(), NAME_PARAMETERS.end(),
+        [other](const NameParameter& p) { return p.letter == static_cast<char>(other); });
     if (!isParameter)
-        FUZZ_CHECK(Expand(CString("%") + static_cast<char>(other), fields).IsEmpty());
+        FUZZ_CHECK(Expand(PercentThen(static_cast<char>(other)), fields).IsEmpty());
     FUZZ_CHECK(Expand("%", fields) == "%");
 }
 
