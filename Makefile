@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize clean
+.PHONY: all deps configure build run test test-sanitize clean fuzz-ci
 
 all: build
 
@@ -32,6 +32,10 @@ test-sanitize: deps
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure -j $(JOBS)
+
+# Builds the fuzz targets with clang (build-fuzz/) and runs each for 10 s on its saved corpus.
+fuzz-ci: deps
+	./scripts/fuzz all 10
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
