@@ -19,12 +19,14 @@ namespace UiDriver {
 
 // A real left click in the middle of the dialog's control with that number.
 void ClickControl(CWnd& dialog, int id);
-// A real click on a row of a list control (in its first column), or on the empty area below the rows.
+// A real click on a row of a list control (in its first column), or on the empty area below the
+// rows.
 void ClickListRow(CWnd& dialog, int listId, int row);
 void ClickListBesideRows(CWnd& dialog, int listId);
 // Gives the control the focus with a click, then types the text key by key (UTF-8).
 void TypeText(CWnd& dialog, int id, const char* text);
-// Key presses to the focused widget of the dialog, e.g. "Return", "Escape", "Tab", "Alt+Q", "Alt+F4".
+// Key presses to the focused widget of the dialog, e.g. "Return", "Escape", "Tab", "Alt+Q",
+// "Alt+F4".
 void PressKeys(CWnd& dialog, const char* keySequence);
 // The number of the control that has the focus, or 0 when none of the dialog's controls has it.
 int FocusedControlId(CWnd& dialog);
@@ -63,8 +65,8 @@ public:
     // The open-file dialog: choose these files (full paths, all in one folder) and confirm.
     void PickFiles(std::vector<CString> paths);
     void CancelFileDialog();
-    // Any other modal dialog (the about box): press keys in it ("Return", "Escape"), click one of its
-    // buttons by its text ("OK"), or ask it to close as its close box does.
+    // Any other modal dialog (the about box): press keys in it ("Return", "Escape"), click one of
+    // its buttons by its text ("OK"), or ask it to close as its close box does.
     void PressKeysInDialog(const char* keySequence);
     void ClickButtonInDialog(const char* buttonText);
     void CloseDialog();

@@ -1,0 +1,206 @@
+// Scripted answers for the modal dialogs that open while a handler runs.
+#include "platform/DialogWidget.h"
+#include "platform/QtConvert.h"
+#include "platform/testing/InputEvents.h"
+#include "platform/testing/ModalWatcher.h"
+#include "platform/testing/UiDriver.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+namespace UiDriver {
+
+namespace {
+
+using ScriptedAnswer = std::function<bool(QWidget*)>;
+
+std::vector<CString> ButtonTexts(const QWidget* dialog) {
+    QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+    buttons.removeIf([](const QAbstractButton* button) { return !button->isVisible(); });
+    // In the order the user sees them: top to bottom, left to right.
+    std::sort(buttons.begin(), buttons.end(), [dialog](const auto* a, const auto* b) {
+        const QPoint pa = a->mapTo(dialog, QPoint());
+        const QPoint pb = b->mapTo(dialog, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    std::vector<CString> texts;
+    for (const QAbstractButton* button : buttons)
+        texts.push_back(FromQt(InputEvents::WithoutMnemonics(button->text())));
+    return texts;
+}
+
+SeenModal Describe(QWidget* dialog) {
+    SeenModal seen{SeenModal::Kind::Dialog, FromQt(dialog->windowTitle()), CString(), false, false,
+                   ButtonTexts(dialog)};
+    if (const auto* box = dynamic_cast<QMessageBox*>(dialog)) {
+        seen.kind = SeenModal::Kind::MessageBox;
+        seen.text = FromQt(box->text());
+        seen.questionIcon = box->icon() == QMessageBox::Question;
+        seen.anyIcon = box->icon() != QMessageBox::NoIcon;
+    } else if (dynamic_cast<QFileDialog*>(dialog) != nullptr) {
+        seen.kind = SeenModal::Kind::FileDialog;
+    }
+    return seen;
+}
+
+QMessageBox::StandardButton ButtonOf(int answer) {
+    switch (answer) {
+    case IDYES:
+        return QMessageBox::Yes;
+    case IDNO:
+        return QMessageBox::No;
+    case IDOK:
+        return QMessageBox::Ok;
+    default:
+        return QMessageBox::NoButton;
+    }
+}
+
+// Clicks one of the file dialog's own buttons (Open, Cancel).
+bool ClickFileDialogButton(QFileDialog* dialog, QDialogButtonBox::StandardButton which) {
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* button = buttons ? buttons->button(which) : nullptr;
+    if (button == nullptr || !button->isEnabled())
+        return false;
+    InputEvents::ClickCentre(button);
+    return true;
+}
+
+// The names as the dialog's name field takes several of them: each in double quotes.
+QString NameFieldText(const std::vector<CString>& paths) {
+    if (paths.size() == 1)
+        return QFileInfo(ToQt(paths.front())).fileName();
+    QStringList names;
+    for (const CString& path : paths)
+        names.append(QLatin1Char('"') + QFileInfo(ToQt(path)).fileName() + QLatin1Char('"'));
+    return names.join(QLatin1Char(' '));
+}
+
+bool PickInFileDialog(QWidget* widget, const std::vector<CString>& paths) {
+    auto* dialog = dynamic_cast<QFileDialog*>(widget);
+    auto* nameField =
+        dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (nameField == nullptr || paths.empty())
+        return false;
+    dialog->setDirectory(QFileInfo(ToQt(paths.front())).absolutePath());
+    // The names go into the name field as a paste would put them; then Open is clicked.
+    nameField->setFocus();
+    nameField->setText(NameFieldText(paths));
+    return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
+}
+
+} // namespace
+
+struct ModalScript::Impl : ModalWatcher::Handler {
+    std::deque<ScriptedAnswer> answers;
+    std::vector<SeenModal> seen;
+    int unexpected = 0;
+    const QWidget* lastSeen = nullptr;
+
+    void Record(QWidget* dialog) {
+        if (dialog != lastSeen)
+            seen.push_back(Describe(dialog));
+        lastSeen = dialog;
+    }
+
+    bool Answer(QWidget* dialog) override {
+        if (answers.empty())
+            return false;
+        Record(dialog);
+        const auto answer = std::move(answers.front());
+        answers.pop_front();
+        return answer(dialog);
+    }
+
+    void Unexpected(QWidget* dialog) override {
+        Record(dialog);
+        ++unexpected;
+    }
+};
+
+ModalScript::ModalScript() : m_impl(new Impl) {
+    ModalWatcher::PushHandler(m_impl);
+}
+
+ModalScript::~ModalScript() {
+    ModalWatcher::PopHandler(m_impl);
+    delete m_impl;
+}
+
+void ModalScript::AnswerMessageBox(int answer) {
+    m_impl->answers.push_back([answer](QWidget* widget) {
+        auto* box = dynamic_cast<QMessageBox*>(widget);
+        QAbstractButton* button = box ? box->button(ButtonOf(answer)) : nullptr;
+        if (button == nullptr)
+            return false;
+        InputEvents::ClickCentre(button);
+        return true;
+    });
+}
+
+void ModalScript::PickFiles(std::vector<CString> paths) {
+    m_impl->answers.push_back(
+        [paths = std::move(paths)](QWidget* widget) { return PickInFileDialog(widget, paths); });
+}
+
+void ModalScript::CancelFileDialog() {
+    m_impl->answers.push_back([](QWidget* widget) {
+        auto* dialog = dynamic_cast<QFileDialog*>(widget);
+        return dialog && ClickFileDialogButton(dialog, QDialogButtonBox::Cancel);
+    });
+}
+
+void ModalScript::PressKeysInDialog(const char* keySequence) {
+    m_impl->answers.push_back([keys = CString(keySequence)](QWidget* widget) {
+        if (dynamic_cast<DialogWidget*>(widget) == nullptr)
+            return false;
+        InputEvents::PressKeys(widget, keys);
+        return true;
+    });
+}
+
+void ModalScript::ClickButtonInDialog(const char* buttonText) {
+    m_impl->answers.push_back([text = ToQt(buttonText)](QWidget* widget) {
+        if (dynamic_cast<DialogWidget*>(widget) == nullptr)
+            return false;
+        for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+            if (button->isVisible() && InputEvents::WithoutMnemonics(button->text()) == text) {
+                InputEvents::ClickCentre(button);
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void ModalScript::CloseDialog() {
+    m_impl->answers.push_back([](QWidget* widget) {
+        if (dynamic_cast<DialogWidget*>(widget) == nullptr)
+            return false;
+        widget->close(); // as the close box asks
+        return true;
+    });
+}
+
+const std::vector<SeenModal>& ModalScript::Seen() const {
+    return m_impl->seen;
+}
+
+int ModalScript::Pending() const {
+    return static_cast<int>(m_impl->answers.size());
+}
+
+int ModalScript::Unexpected() const {
+    return m_impl->unexpected;
+}
+
+} // namespace UiDriver

@@ -1,0 +1,142 @@
+#include "platform/testing/UiDriver.h"
+
+#include "platform/DialogControls.h"
+#include "platform/DialogWidget.h"
+#include "platform/ListView.h"
+#include "platform/QtConvert.h"
+#include "platform/Wnd.h"
+#include "platform/testing/InputEvents.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+namespace UiDriver {
+
+namespace {
+
+// A driver call on a missing window or control is a fault of the test: it warns, and the test
+// main fails the test on the warning.
+DialogWidget* WindowOf(CWnd& dialog) {
+    auto* window = dynamic_cast<DialogWidget*>(ToQt(dialog.GetSafeHwnd()));
+    if (window == nullptr)
+        qWarning("UiDriver: the dialog has no window");
+    return window;
+}
+
+QWidget* ControlOf(CWnd& dialog, int id) {
+    DialogWidget* window = WindowOf(dialog);
+    QWidget* control = window ? window->Control(id) : nullptr;
+    if (window != nullptr && control == nullptr)
+        qWarning("UiDriver: no control %d", id);
+    return control;
+}
+
+template <class Widget> Widget* ControlAs(CWnd& dialog, int id) {
+    auto* control = dynamic_cast<Widget*>(ControlOf(dialog, id));
+    if (control == nullptr)
+        qWarning("UiDriver: control %d is not of the kind asked for", id);
+    return control;
+}
+
+void ClickInView(QAbstractItemView* view, QPoint pos) {
+    InputEvents::ActivateWindow(view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+} // namespace
+
+void ClickControl(CWnd& dialog, int id) {
+    if (QWidget* control = ControlOf(dialog, id))
+        InputEvents::ClickCentre(control);
+}
+
+void ClickListRow(CWnd& dialog, int listId, int row) {
+    auto* list = ControlAs<ListView>(dialog, listId);
+    if (list == nullptr)
+        return;
+    const QModelIndex index = list->model()->index(row, 0);
+    if (!index.isValid()) {
+        qWarning("UiDriver: list %d has no row %d", listId, row);
+        return;
+    }
+    list->scrollTo(index);
+    ClickInView(list, list->visualRect(index).center());
+}
+
+void ClickListBesideRows(CWnd& dialog, int listId) {
+    auto* list = ControlAs<ListView>(dialog, listId);
+    if (list == nullptr)
+        return;
+    const QPoint beside = list->PointBesideRows();
+    if (beside.x() < 0) {
+        qWarning("UiDriver: the rows of list %d leave no room beside them", listId);
+        return;
+    }
+    ClickInView(list, beside);
+}
+
+void TypeText(CWnd& dialog, int id, const char* text) {
+    QWidget* control = ControlOf(dialog, id);
+    if (control == nullptr)
+        return;
+    InputEvents::ClickCentre(control);
+    InputEvents::TypeCharacters(control->window(), ToQt(text));
+}
+
+void PressKeys(CWnd& dialog, const char* keySequence) {
+    if (DialogWidget* window = WindowOf(dialog))
+        InputEvents::PressKeys(window, keySequence);
+}
+
+int FocusedControlId(CWnd& dialog) {
+    DialogWidget* window = WindowOf(dialog);
+    const QWidget* control = window ? window->ControlHolding(window->focusWidget()) : nullptr;
+    return control ? ControlIdOf(control) : 0;
+}
+
+void PickComboItem(CWnd& dialog, int id, int index) {
+    auto* combo = ControlAs<QComboBox>(dialog, id);
+    if (combo == nullptr)
+        return;
+    InputEvents::ClickCentre(combo); // opens the list
+    QAbstractItemView* view = combo->view();
+    const QModelIndex item = combo->model()->index(index, 0);
+    if (!view->isVisible() || !item.isValid()) {
+        qWarning("UiDriver: drop-down %d did not open or has no item %d", id, index);
+        combo->hidePopup();
+        return;
+    }
+    view->scrollTo(item);
+    ClickInView(view, view->visualRect(item).center());
+    // The open list ignores a release that follows its opening too quickly; then click again.
+    if (view->isVisible()) {
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        ClickInView(view, view->visualRect(item).center());
+    }
+}
+
+bool IsControlShown(CWnd& dialog, int id) {
+    const QWidget* control = ControlOf(dialog, id);
+    return control != nullptr && control->isVisible();
+}
+
+CRect ControlRect(CWnd& dialog, int id) {
+    const QWidget* control = ControlOf(dialog, id);
+    return control ? FromQt(control->geometry()) : CRect{};
+}
+
+CString DialogCaption(CWnd& dialog) {
+    const DialogWidget* window = WindowOf(dialog);
+    return window ? FromQt(window->windowTitle()) : CString();
+}
+
+void ProcessEvents() {
+    QApplication::processEvents();
+    // Windows destroyed by a handler are deleted once control is back at the top.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+} // namespace UiDriver

@@ -1,0 +1,152 @@
+#include "platform/testing/UiDriver.h"
+#include "tests/platform/TestDialog.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+class ListCtrlTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Open();
+        m_dlg->m_list.InsertColumn(0, "Path", LVCFMT_LEFT, 150);
+        m_dlg->m_list.InsertColumn(1, "Title", LVCFMT_LEFT, 80);
+    }
+
+    CListCtrl& List() { return m_dlg->m_list; }
+
+    std::vector<std::string> Column0() {
+        std::vector<std::string> texts;
+        for (int row = 0; row < List().GetItemCount(); ++row)
+            texts.push_back(List().GetItemText(row, 0).Bytes());
+        return texts;
+    }
+};
+
+TEST_F(ListCtrlTest, InsertsEachRowAtItsSortedPlace) {
+    struct Insertion {
+        const char* text;
+        int expectedIndex;
+    };
+    // Letter case is ignored first, then the exact bytes decide.
+    const Insertion insertions[] = {
+        {"/m/b.mp3", 0}, {"/m/d.mp3", 1}, {"/m/a.mp3", 0},        {"/m/C.mp3", 2},
+        {"/m/c.mp3", 3}, {"/m/B.mp3", 1}, {"/m/\xc3\xa9.mp3", 6}, {"/m/a.mp3", 1},
+    };
+    for (const Insertion& insertion : insertions) {
+        SCOPED_TRACE(insertion.text);
+        EXPECT_EQ(List().InsertItem(List().GetItemCount(), insertion.text),
+                  insertion.expectedIndex);
+    }
+    const std::vector<std::string> expected = {"/m/a.mp3", "/m/a.mp3",       "/m/B.mp3",
+                                               "/m/b.mp3", "/m/C.mp3",       "/m/c.mp3",
+                                               "/m/d.mp3", "/m/\xc3\xa9.mp3"};
+    EXPECT_EQ(Column0(), expected);
+    EXPECT_EQ(List().GetItemText(0, 1), "");
+}
+
+TEST_F(ListCtrlTest, FindsExactTextOnly) {
+    for (const char* text : {"/m/Song.mp3", "/m/song.mp3", "/m/other.mp3", "/m/song.mp3 "})
+        List().InsertItem(List().GetItemCount(), text);
+    for (const char* text : {"/m/Song.mp3", "/m/song.mp3", "/m/other.mp3", "/m/song.mp3 "}) {
+        SCOPED_TRACE(text);
+        const int row = List().FindItem(text);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(List().GetItemText(row, 0), text);
+    }
+    EXPECT_EQ(List().FindItem("/m/SONG.mp3"), -1);
+    EXPECT_EQ(List().FindItem("/m/song.mp"), -1);
+    EXPECT_EQ(List().FindItem(""), -1);
+}
+
+// Changing column 0 keeps every row at its index; finding still works, and SortItems restores
+// the order with the selection staying on its row.
+TEST_F(ListCtrlTest, SetItemTextNeverResortsUntilSortItems) {
+    for (const char* text : {"/m/a", "/m/b", "/m/c", "/m/d"})
+        List().InsertItem(List().GetItemCount(), text);
+    ASSERT_TRUE(List().SetSelectedItem(0));
+    ASSERT_TRUE(List().SetItemText(0, 0, "/m/z"));
+    ASSERT_TRUE(List().SetItemText(0, 1, "title of z"));
+    EXPECT_EQ(Column0(), (std::vector<std::string>{"/m/z", "/m/b", "/m/c", "/m/d"}));
+    EXPECT_EQ(List().FindItem("/m/z"), 0);
+    EXPECT_EQ(List().FindItem("/m/d"), 3);
+    List().InsertItem(0, "/m/e");
+
+    List().SortItems();
+    EXPECT_EQ(Column0(), (std::vector<std::string>{"/m/b", "/m/c", "/m/d", "/m/e", "/m/z"}));
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 4);
+    EXPECT_EQ(List().GetItemText(4, 1), "title of z");
+    EXPECT_EQ(List().FindItem("/m/c"), 1);
+}
+
+TEST_F(ListCtrlTest, CellsHoldTextsOfAnyLength) {
+    const std::string longText(5000, 'x');
+    List().InsertItem(0, longText.c_str());
+    EXPECT_TRUE(List().SetItemText(0, 1, longText.c_str()));
+    EXPECT_EQ(List().GetItemText(0, 0).Bytes(), longText);
+    EXPECT_EQ(List().GetItemText(0, 1).Bytes(), longText);
+    EXPECT_EQ(List().GetItemText(1, 0), "");
+    EXPECT_EQ(List().GetItemText(0, 7), "");
+    EXPECT_FALSE(List().SetItemText(1, 0, "no such row"));
+}
+
+TEST_F(ListCtrlTest, ColumnsKeepInsertionNumbersAndWidths) {
+    EXPECT_EQ(List().GetColumnCount(), 2);
+    EXPECT_EQ(List().GetColumnHeading(0), "Path");
+    EXPECT_EQ(List().GetColumnHeading(1), "Title");
+    EXPECT_EQ(List().GetColumnWidth(0), 150);
+    EXPECT_TRUE(List().SetColumnWidth(1, 50));
+    EXPECT_EQ(List().GetColumnWidth(1), 50);
+    EXPECT_FALSE(List().SetColumnWidth(2, 50));
+}
+
+TEST_F(ListCtrlTest, SelectionByProgramAndDeleteAll) {
+    for (const char* text : {"/m/a", "/m/b"})
+        List().InsertItem(List().GetItemCount(), text);
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_TRUE(List().SetSelectedItem(1));
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(List().GetNextItem(1, LVNI_SELECTED), -1);
+    EXPECT_TRUE(List().SetSelectedItem(-1));
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_FALSE(List().SetSelectedItem(2));
+    EXPECT_TRUE(m_dlg->m_clickSelections.empty()); // the program's selection sends nothing
+    EXPECT_TRUE(List().DeleteAllItems());
+    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_EQ(List().FindItem("/m/a"), -1);
+}
+
+// NM_CLICK comes for every mouse click, after the click has changed the selection; a click
+// beside the rows leaves none selected; keyboard moves send nothing.
+TEST_F(ListCtrlTest, MouseClicksNotifyAfterSelectionKeysDoNot) {
+    for (const char* text : {"/m/a", "/m/b", "/m/c"})
+        List().InsertItem(List().GetItemCount(), text);
+    UiDriver::ClickListRow(*m_dlg, IDC_LIST, 1);
+    UiDriver::ClickListRow(*m_dlg, IDC_LIST, 1);
+    UiDriver::ClickListRow(*m_dlg, IDC_LIST, 2);
+    UiDriver::ClickListBesideRows(*m_dlg, IDC_LIST);
+    EXPECT_EQ(m_dlg->m_clickSelections, (std::vector<int>{1, 1, 2, -1}));
+
+    UiDriver::ClickListRow(*m_dlg, IDC_LIST, 0);
+    ASSERT_EQ(UiDriver::FocusedControlId(*m_dlg), IDC_LIST);
+    UiDriver::PressKeys(*m_dlg, "Down Down Up");
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(m_dlg->m_clickSelections, (std::vector<int>{1, 1, 2, -1, 0}));
+}
+
+// Many rows in reverse order: every one lands in place and is found again.
+TEST_F(ListCtrlTest, ManyRowsStayOrderedAndFindable) {
+    constexpr int kRows = 20000;
+    for (int i = kRows - 1; i >= 0; --i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "/m/%06d.mp3", i);
+        ASSERT_EQ(List().InsertItem(List().GetItemCount(), text), 0);
+    }
+    const std::vector<std::string> texts = Column0();
+    EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
+    EXPECT_EQ(List().FindItem("/m/012345.mp3"), 12345);
+}
+
+} // namespace
