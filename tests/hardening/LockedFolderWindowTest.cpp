@@ -71,6 +71,7 @@ TEST_P(LockedFolderTest, RenameAllReportsEveryRowAndMovesNothing) {
         paths.push_back(WriteMp3(("locked/" + name).c_str(), "audio of " + name));
     AddFiles(paths);
     const std::vector<std::string> before = Paths();
+    const std::vector<std::string> entries = SortedEntries(Folder());
     if (const std::string reason = LockFolder(); !reason.empty())
         GTEST_SKIP() << reason;
 
@@ -85,10 +86,11 @@ TEST_P(LockedFolderTest, RenameAllReportsEveryRowAndMovesNothing) {
         EXPECT_EQ(error.caption, "Error:");
         EXPECT_TRUE(error.text.Bytes().starts_with("Couldn't rename\n'" + before[row] +
                                                    "'\n to \n'" + Folder() + "/"));
+        EXPECT_TRUE(error.text.Bytes().ends_with("' !"));
     }
     EXPECT_EQ(seen.back().text, "All files were renamed.");
     EXPECT_EQ(Paths(), before);
-    EXPECT_EQ(SortedEntries(Folder()), names);
+    EXPECT_EQ(SortedEntries(Folder()), entries);
     for (const std::string& name : names)
         EXPECT_EQ(ReadBytes((Folder() + "/" + name).c_str()), "audio of " + name);
 }
