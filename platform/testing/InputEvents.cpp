@@ -10,6 +10,8 @@ namespace InputEvents {
 
 namespace {
 
+constexpr int kAnimatedClickMs = 150;
+
 QWidget* FocusTarget(QWidget* window) {
     QWidget* focused = window->focusWidget();
     return focused != nullptr ? focused : window;
@@ -61,6 +63,9 @@ void PressKeys(QWidget* window, const char* keySequence) {
         }
         const QKeyCombination combination = sequence[0];
         QTest::keyClick(FocusTarget(window), combination.key(), combination.keyboardModifiers());
+        // A mnemonic presses its button with an animated click that ends on a 100 ms timer.
+        if (combination.keyboardModifiers() & Qt::AltModifier)
+            QTest::qWait(kAnimatedClickMs);
     }
 }
 

@@ -104,25 +104,23 @@ struct ModalScript::Impl : ModalWatcher::Handler {
     std::deque<ScriptedAnswer> answers;
     std::vector<SeenModal> seen;
     int unexpected = 0;
-    const QWidget* lastSeen = nullptr;
-
-    void Record(QWidget* dialog) {
-        if (dialog != lastSeen)
-            seen.push_back(Describe(dialog));
-        lastSeen = dialog;
-    }
+    bool recordedNow = false; // the dialog being handled is in seen already
 
     bool Answer(QWidget* dialog) override {
+        recordedNow = false;
         if (answers.empty())
             return false;
-        Record(dialog);
+        seen.push_back(Describe(dialog));
+        recordedNow = true;
         const auto answer = std::move(answers.front());
         answers.pop_front();
         return answer(dialog);
     }
 
     void Unexpected(QWidget* dialog) override {
-        Record(dialog);
+        if (!recordedNow)
+            seen.push_back(Describe(dialog));
+        recordedNow = false;
         ++unexpected;
     }
 };
