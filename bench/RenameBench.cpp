@@ -1,11 +1,19 @@
 // Renaming 10,000 files with the start-up pattern, beside 10,000 bare renameat2 calls with
-// RENAME_NOREPLACE on the same files and the same new names. Each timed pass renames every file
-// once; putting the files back afterwards is not timed.
+// RENAME_NOREPLACE on the same files and the same new names: the pure steps (expand, join, rename)
+// and the whole "&Rename all files" handler on the real window, re-sort included. The handler's
+// two message boxes are answered by a script inside the timed pass; the same handler on an empty
+// list shows what they cost alone. Each timed pass renames every file once; putting the files
+// and the list back afterwards is not timed.
 //
-// Run: build-*/bench/rename_bench  (counter "perRowUs" is the time per file in microseconds)
+// Run: build-*/bench/rename_bench  (QT_QPA_PLATFORM defaults to offscreen; counter "perRowUs" is
+// the time per file in microseconds)
 
+#include "app/BrisktuneDlg.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/testing/WindowSystem.h"
 #include "rename/NamePattern.h"
 #include "rename/NoReplaceRename.h"
+#include "res/Resources.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -14,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <linux/fs.h>
+#include <memory>
 #include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -48,8 +57,9 @@ public:
     const std::vector<CString>& NewPaths() const { return m_newPaths; }
     const std::vector<NameFields>& Fields() const { return m_fields; }
 
-    void PutBack() const {
-        for (int row = 0; row < ROW_COUNT; ++row) {
+    // Puts the files of the first rowCount rows back under their old names.
+    void PutBack(int rowCount) const {
+        for (int row = 0; row < rowCount; ++row) {
             if (!NoReplaceRename(m_newPaths[row], m_oldPaths[row])) {
                 std::abort();
             }
@@ -77,25 +87,41 @@ private:
     std::vector<NameFields> m_fields;
 };
 
-// Times one pass of the step over all rows, then puts the files back.
-template <typename Step>
-void TimeRenamePasses(benchmark::State& state, const RenameFolder& folder, Step step) {
+CBrisktuneDlg* g_dlg = nullptr;
+
+// Times each pass (prepare, untimed; pass, timed; then the files go back) and sets the time per
+// row of the timed passes. Rate counters would divide by the CPU time, which includes the rest.
+template <typename Prepare, typename Pass>
+void TimePasses(benchmark::State& state, const RenameFolder& folder, int rowCount, Prepare prepare,
+                Pass pass) {
     double seconds = 0;
     for (auto _ : state) {
+        prepare();
         const auto start = std::chrono::steady_clock::now();
-        for (int row = 0; row < ROW_COUNT; ++row) {
-            if (!step(row)) {
-                std::abort();
-            }
-        }
+        pass();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         seconds += elapsed.count();
-        folder.PutBack();
+        folder.PutBack(rowCount);
     }
-    // The timed passes only: rate counters would divide by the CPU time, which includes PutBack.
-    state.counters["perRowUs"] =
-        seconds * 1e6 / (static_cast<double>(state.iterations()) * ROW_COUNT);
+    // Without rows, the time of the whole pass (what the message boxes cost).
+    const double microseconds = seconds * 1e6 / static_cast<double>(state.iterations());
+    state.counters[rowCount > 0 ? "perRowUs" : "passUs"] =
+        rowCount > 0 ? microseconds / rowCount : microseconds;
+}
+
+// One timed pass of the step over all rows.
+template <typename Step>
+void TimeRenamePasses(benchmark::State& state, const RenameFolder& folder, Step step) {
+    TimePasses(
+        state, folder, ROW_COUNT, [] {},
+        [&] {
+            for (int row = 0; row < ROW_COUNT; ++row) {
+                if (!step(row)) {
+                    std::abort();
+                }
+            }
+        });
 }
 
 void BareRenameat2(benchmark::State& state) {
@@ -118,9 +144,63 @@ void ExpandAndRename(benchmark::State& state) {
     });
 }
 
+// The list as adding the files and storing a track number into each row leaves it.
+void FillList(const RenameFolder& folder, int rowCount) {
+    CListCtrl& list = g_dlg->m_fileList;
+    list.DeleteAllItems();
+    g_dlg->m_currentRow = -1;
+    for (int row = 0; row < rowCount; ++row) {
+        const int index = list.InsertItem(list.GetItemCount(), folder.OldPaths()[row]);
+        const NameFields& fields = folder.Fields()[row];
+        list.SetItemText(index, COL_TRACK, fields.track);
+        list.SetItemText(index, COL_TITLE, fields.title);
+        list.SetItemText(index, COL_ARTIST, fields.artist);
+    }
+    g_dlg->m_namePatternEdit.SetWindowText(STARTUP_PATTERN);
+}
+
+// The whole handler: question, every row, re-sort, closing message.
+void RenameAllHandler(benchmark::State& state) {
+    const RenameFolder folder;
+    const int rowCount = static_cast<int>(state.range(0));
+    std::unique_ptr<UiDriver::ModalScript> script;
+    TimePasses(
+        state, folder, rowCount,
+        [&] {
+            FillList(folder, rowCount);
+            script = std::make_unique<UiDriver::ModalScript>();
+            script->AnswerMessageBox(IDYES);
+            script->AnswerMessageBox(IDOK);
+        },
+        [&] { g_dlg->OnRenameAll(); });
+    if (script->Pending() != 0 || script->Unexpected() != 0) {
+        state.SkipWithError("the message boxes did not go as scripted");
+    }
+}
+
 BENCHMARK(BareRenameat2)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExpandAndRename)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenameAllHandler)
+    ->Arg(ROW_COUNT)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    StartWindowSystem(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    AfxSetResourceHandle(&g_resources);
+    auto dlg = std::make_unique<CBrisktuneDlg>();
+    if (!dlg->Create()) {
+        return 1;
+    }
+    g_dlg = dlg.get();
+    benchmark::RunSpecifiedBenchmarks();
+    dlg->DestroyWindow();
+    benchmark::Shutdown();
+    return 0;
+}

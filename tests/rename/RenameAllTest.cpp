@@ -128,6 +128,10 @@ struct RefusedRename {
     std::string newPath;        // after the test's folder and "/"
 };
 
+void PrintTo(const RefusedRename& refused, std::ostream* out) {
+    *out << refused.name;
+}
+
 class RefusedRenameTest : public RenameWindowTest,
                           public ::testing::WithParamInterface<RefusedRename> {};
 
