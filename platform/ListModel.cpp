@@ -1,6 +1,7 @@
 #include "platform/ListModel.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -32,7 +33,10 @@ struct ListModel::Row {
 ListModel::ListModel(bool sorted, QObject* parent)
     : QAbstractTableModel(parent), m_sorted(sorted) {}
 
-ListModel::~ListModel() = default;
+ListModel::~ListModel() {
+    for (Row* row : m_rows)
+        delete row;
+}
 
 bool ListModel::Less(const Row& a, const Row& b) {
     if (a.key != b.key)
@@ -57,18 +61,19 @@ QString ListModel::Heading(int column) const {
 
 int ListModel::InsertRow(int requested, const std::string& text) {
     auto row = std::make_unique<Row>(Row{Fold(text), {text}});
+    const Row* probe = row.get();
     int index = std::clamp(requested, 0, RowCount());
     if (m_sorted) {
         // After every row that sorts before or with it, so equal texts keep their arrival order.
         const auto place =
-            std::upper_bound(m_rows.begin(), m_rows.end(), row,
-                             [](const auto& a, const auto& b) { return Less(*a, *b); });
+            std::upper_bound(m_rows.begin(), m_rows.end(), probe,
+                             [](const Row* a, const Row* b) { return Less(*a, *b); });
         index = static_cast<int>(place - m_rows.begin());
     }
     if (index > 0 && index < RowCount() && OutOfOrder(index - 1))
         --m_disorder; // the pair the new row comes between
     beginInsertRows(QModelIndex(), index, index);
-    m_rows.insert(m_rows.begin() + index, std::move(row));
+    m_rows.insert(m_rows.begin() + index, row.release());
     endInsertRows();
     CountDisorderAround(index, +1);
     return index;
@@ -104,6 +109,8 @@ void ListModel::Clear() {
     if (m_rows.empty())
         return;
     beginRemoveRows(QModelIndex(), 0, RowCount() - 1);
+    for (Row* row : m_rows)
+        delete row;
     m_rows.clear();
     m_disorder = 0;
     endRemoveRows();
@@ -112,9 +119,8 @@ void ListModel::Clear() {
 int ListModel::Find(const std::string& text) const {
     if (m_disorder == 0) {
         const Row probe{Fold(text), {text}};
-        const auto place =
-            std::lower_bound(m_rows.begin(), m_rows.end(), probe,
-                             [](const auto& a, const Row& b) { return Less(*a, b); });
+        const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), probe,
+                                            [](const Row* a, const Row& b) { return Less(*a, b); });
         if (place != m_rows.end() && (*place)->cells[0] == text)
             return static_cast<int>(place - m_rows.begin());
         return -1;
@@ -132,10 +138,10 @@ void ListModel::Sort() {
                      [this](int a, int b) { return Less(*m_rows[a], *m_rows[b]); });
     emit layoutAboutToBeChanged();
     std::vector<int> newIndexOf(order.size());
-    std::vector<std::unique_ptr<Row>> sorted(m_rows.size());
+    std::vector<Row*> sorted(m_rows.size());
     for (std::size_t place = 0; place < order.size(); ++place) {
         newIndexOf[order[place]] = static_cast<int>(place);
-        sorted[place] = std::move(m_rows[order[place]]);
+        sorted[place] = m_rows[order[place]];
     }
     m_rows = std::move(sorted);
     m_disorder = 0;

@@ -4,7 +4,6 @@
 // with letter case ignored, then its exact bytes. Private to platform/.
 
 #include <QAbstractTableModel>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,8 @@ class ListModel : public QAbstractTableModel {
 public:
     explicit ListModel(bool sorted, QObject* parent);
     ~ListModel() override;
+    ListModel(const ListModel&) = delete;
+    ListModel& operator=(const ListModel&) = delete;
 
     int InsertColumn(int column, const QString& heading);
     QString Heading(int column) const;
@@ -38,7 +39,9 @@ private:
 
     bool m_sorted;
     std::vector<QString> m_headings;
-    std::vector<std::unique_ptr<Row>> m_rows;
+    // Owned rows. Plain pointers, because inserting in the middle then moves the tail with one
+    // memmove: 100,000 rows arriving in reverse order take well under a second, not seconds.
+    std::vector<Row*> m_rows;
     // Neighbouring pairs against the order; while 0, Find searches in logarithmic time.
     int m_disorder = 0;
 };

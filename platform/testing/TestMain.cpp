@@ -57,10 +57,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     StartWindowSystem(argc, argv);
     qInstallMessageHandler(RecordMessage);
-    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
-    ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-    listeners.Append(new WindowCheck);
-    if (printer != nullptr)
-        listeners.Append(printer);
+    // Test-end events go to the listeners in reverse order: the check runs before the printer.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WindowCheck);
     return RUN_ALL_TESTS();
 }
