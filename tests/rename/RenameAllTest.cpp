@@ -71,6 +71,7 @@ TEST_F(RenameAllTest, PatternWithoutPercentRenamesOneFileOnly) {
     EXPECT_EQ(PressRenameAll(IDYES, 3),
               (std::vector<Shown>{QUESTION, Error(b, fixed), Error(c, fixed), CLOSING}));
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"b.mp3", "c.mp3", "fixed.mp3"}));
+    EXPECT_EQ(Dlg().m_currentRow, -1); // no row was bound to the fields, and none is now
 }
 
 TEST_F(RenameAllTest, OwnNameCountsAsSuccess) {
