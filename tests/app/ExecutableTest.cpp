@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -12,14 +13,17 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Window = XvfbSession::Window;
 
 constexpr const char* kCaptionStart = "Brisktune   V1.01  (";
 
-pid_t StartProgram(const std::string& display) {
+// The program runs with a runtime folder of its own, as a desktop session gives it.
+pid_t StartProgram(const std::string& display, const std::string& runtimeFolder) {
     const pid_t child = fork();
     if (child == 0) {
         setenv("DISPLAY", display.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         unsetenv("WAYLAND_DISPLAY");
         execl(BRISKTUNE_EXECUTABLE, BRISKTUNE_EXECUTABLE, static_cast<char*>(nullptr));
@@ -46,14 +50,24 @@ struct EndCase {
     void (*end)(XvfbSession&, Window);
 };
 
-class ExecutableTest : public ::testing::TestWithParam<EndCase> {};
+class ExecutableTest : public ::testing::TestWithParam<EndCase> {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "brisktune-run-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr); // made with mode 0700, as required
+        m_runtimeFolder = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_runtimeFolder); }
+
+    std::string m_runtimeFolder;
+};
 
 TEST_P(ExecutableTest, EndsWithExitCodeZero) {
     if (!XvfbSession::Available())
         GTEST_SKIP() << "no Xvfb";
     XvfbSession session;
     ASSERT_TRUE(session.Start());
-    const pid_t program = StartProgram(session.DisplayName());
+    const pid_t program = StartProgram(session.DisplayName(), m_runtimeFolder);
     ASSERT_GT(program, 0);
     const Window window = session.WaitForWindow(kCaptionStart);
     if (window == 0) {
