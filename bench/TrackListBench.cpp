@@ -1,3 +1,209 @@
-#include <benchmark/benchmark.h>
+// The commands over all rows of the track list on 10,000 real files, each beside the bare tag file
+// access of the same files: adding and reading (through the open-file dialog, and through the
+// handler's own steps without the dialog), writing all tags, and "All ->" (no file access at all).
+// The list-only figure (the cells that reading sets, without the files) shows what the list costs.
+//
+// Run: build-*/bench/tracklist_bench  (QT_QPA_PLATFORM defaults to offscreen; counter "perRow" is
+// the time per row)
 
-BENCHMARK_MAIN();
+#include "app/BrisktuneDlg.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/testing/WindowSystem.h"
+#include "res/Resources.h"
+#include "tag/Id3Tag.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ROW_COUNT = 10000;
+
+// ROW_COUNT small tagged files in a fresh temporary folder, in a fixed shuffled order.
+class TrackFiles {
+public:
+    TrackFiles() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "listbench.XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        m_folder = pattern;
+        CId3Tag tag;
+        tag.Clear();
+        tag.SetTitle("Benchmark title");
+        tag.SetGenreByName("Rock");
+        TrailerBytes trailer;
+        tag.RenderTrailer(trailer);
+        const std::string audio(4096, '\x55');
+        for (int i = 0; i < ROW_COUNT; ++i) {
+            m_paths.emplace_back(m_folder + "/track" + std::to_string(i) + ".mp3");
+            std::ofstream(m_paths.back().Bytes(), std::ios::binary)
+                << audio << std::string(trailer.begin(), trailer.end());
+        }
+        std::shuffle(m_paths.begin(), m_paths.end(), std::mt19937(42));
+    }
+    TrackFiles(const TrackFiles&) = delete;
+    TrackFiles& operator=(const TrackFiles&) = delete;
+    ~TrackFiles() { std::filesystem::remove_all(m_folder); }
+
+    const std::vector<CString>& Paths() const { return m_paths; }
+
+private:
+    std::string m_folder;
+    std::vector<CString> m_paths;
+};
+
+TrackFiles* g_files = nullptr;
+CBrisktuneDlg* g_dlg = nullptr;
+
+void SetPerRow(benchmark::State& state) {
+    state.counters["perRow"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * ROW_COUNT,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void ClearList() {
+    g_dlg->m_fileList.DeleteAllItems();
+    g_dlg->m_currentRow = -1;
+}
+
+// The loop of the add handler, without its dialog.
+void InsertAllPaths() {
+    for (const CString& path : g_files->Paths()) {
+        if (!g_dlg->IsPathInList(path))
+            g_dlg->m_fileList.InsertItem(g_dlg->m_fileList.GetItemCount(), path);
+    }
+}
+
+void FillList() {
+    if (g_dlg->m_fileList.GetItemCount() == ROW_COUNT)
+        return;
+    ClearList();
+    InsertAllPaths();
+    g_dlg->ReadAllTags();
+}
+
+void BareRead(benchmark::State& state) {
+    CId3Tag tag;
+    for (auto _ : state) {
+        for (const CString& path : g_files->Paths()) {
+            tag.Clear();
+            benchmark::DoNotOptimize(tag.ReadFromFile(path));
+        }
+    }
+    SetPerRow(state);
+}
+
+void AddAndReadSteps(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearList();
+        state.ResumeTiming();
+        InsertAllPaths();
+        g_dlg->ReadAllTags();
+    }
+    SetPerRow(state);
+}
+
+// The list alone: the rows that adding inserts, without reading.
+void InsertRowsOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearList();
+        state.ResumeTiming();
+        InsertAllPaths();
+    }
+    SetPerRow(state);
+}
+
+void AddAndReadThroughDialog(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearList();
+        UiDriver::ModalScript script;
+        script.PickFiles(g_files->Paths());
+        state.ResumeTiming();
+        UiDriver::ClickControl(*g_dlg, IDC_ADD_FILES);
+    }
+    if (g_dlg->m_fileList.GetItemCount() != ROW_COUNT)
+        state.SkipWithError("the dialog did not add every file");
+    SetPerRow(state);
+}
+
+// What reading does to the list alone: six cells per row, with the progress bar and status line.
+void ReadCellsOnly(benchmark::State& state) {
+    FillList();
+    CListCtrl& list = g_dlg->m_fileList;
+    for (auto _ : state) {
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            g_dlg->m_progress.SetPos(row + 1);
+            for (int column = COL_TITLE; column < COL_GENRE; ++column)
+                list.SetItemText(row, column, "Benchmark title");
+            list.SetItemText(row, COL_GENRE, "Rock");
+        }
+    }
+    SetPerRow(state);
+}
+
+void BareWrite(benchmark::State& state) {
+    CId3Tag tag;
+    tag.Clear();
+    tag.SetTitle("Benchmark title");
+    for (auto _ : state) {
+        for (const CString& path : g_files->Paths())
+            benchmark::DoNotOptimize(tag.WriteToFile(path));
+    }
+    SetPerRow(state);
+}
+
+void WriteAllTags(benchmark::State& state) {
+    FillList();
+    for (auto _ : state)
+        g_dlg->OnWriteAllTags();
+    SetPerRow(state);
+}
+
+// "All ->" beside a field: one cell in each row, no file access.
+void AllButton(benchmark::State& state, void (CBrisktuneDlg::*handler)()) {
+    FillList();
+    g_dlg->m_yearEdit.SetWindowText("1999");
+    for (auto _ : state)
+        (g_dlg->*handler)();
+    SetPerRow(state);
+}
+
+} // namespace
+
+BENCHMARK(BareRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddAndReadSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddAndReadThroughDialog)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertRowsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadCellsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteAllTags)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllButton, Year, &CBrisktuneDlg::OnAllYear)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AllButton, Genre, &CBrisktuneDlg::OnAllGenre)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    StartWindowSystem(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    AfxSetResourceHandle(&g_resources);
+    TrackFiles files;
+    auto dlg = std::make_unique<CBrisktuneDlg>();
+    if (!dlg->Create())
+        return 1;
+    g_files = &files;
+    g_dlg = dlg.get();
+    benchmark::RunSpecifiedBenchmarks();
+    dlg->DestroyWindow();
+    benchmark::Shutdown();
+    return 0;
+}

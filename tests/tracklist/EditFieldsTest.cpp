@@ -45,6 +45,7 @@ TEST_F(EditFieldsTest, ClickingAnotherRowStoresTheEditsIntoTheFirst) {
     TypeInto(IDC_TITLE, "New title");
     TypeInto(IDC_TRACK, "12");
     UiDriver::PickComboItem(Dlg(), IDC_GENRE, GenreIndexOf("Jazz"));
+    ASSERT_EQ(GenreShown(), "Jazz");
     ClickRow(1);
     EXPECT_EQ(Cell(0, COL_TITLE), "New title");
     EXPECT_EQ(Cell(0, COL_TRACK), "12");
@@ -113,6 +114,7 @@ TEST_F(EditFieldsTest, AllCommentAndPickedGenre) {
     TypeInto(IDC_COMMENT, "Same comment");
     UiDriver::ClickControl(Dlg(), IDC_ALL_COMMENT);
     UiDriver::PickComboItem(Dlg(), IDC_GENRE, GenreIndexOf("Acid Jazz"));
+    ASSERT_EQ(GenreShown(), "Acid Jazz");
     UiDriver::ClickControl(Dlg(), IDC_ALL_GENRE);
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(Cell(row, COL_COMMENT), "Same comment");
@@ -157,6 +159,7 @@ TEST_F(EditFieldsTest, UnknownGenreLoadsAsNoSelectionAndStoresBack) {
     UiDriver::ClickControl(Dlg(), IDC_ALL_GENRE); // no pick yet: every row gets "?"
     ASSERT_EQ(Cell(0, COL_GENRE), "?");
     UiDriver::PickComboItem(Dlg(), IDC_GENRE, GenreIndexOf("Jazz"));
+    ASSERT_EQ(GenreShown(), "Jazz");
     ClickRow(0);
     EXPECT_EQ(Dlg().m_genreCombo.GetCurSel(), -1);
     ClickRow(1);
