@@ -64,9 +64,10 @@ void EditWidget::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.front().isPrint();
-    if (printable && !isReadOnly() && (!Accepts(typed) || CodePoints(typed) > Room())) {
+    // Judged by code point: a character outside the first plane arrives as two UTF-16 units.
+    const QList<uint> typed = event->text().toUcs4();
+    const bool printable = !typed.isEmpty() && QChar::isPrint(static_cast<char32_t>(typed.front()));
+    if (printable && !isReadOnly() && (!Accepts(event->text()) || typed.size() > Room())) {
         event->accept(); // refused: the character is swallowed, as a field without room does
         return;
     }

@@ -108,12 +108,16 @@ void PickComboItem(CWnd& dialog, int id, int index) {
         combo->hidePopup();
         return;
     }
+    // The open list ignores a release that comes within a double-click time of its opening, as
+    // the end of the click that opened it; a user's second click comes later.
+    QTest::qWait(QApplication::doubleClickInterval() + 30);
     view->scrollTo(item);
-    ClickInView(view, view->visualRect(item).center());
-    // The open list ignores a release that follows its opening too quickly; then click again.
+    const QPoint centre = view->visualRect(item).center();
+    QTest::mouseMove(view->viewport(), centre);
+    ClickInView(view, centre);
     if (view->isVisible()) {
-        QTest::qWait(QApplication::doubleClickInterval() + 20);
-        ClickInView(view, view->visualRect(item).center());
+        qWarning("UiDriver: drop-down %d did not take the click on item %d", id, index);
+        combo->hidePopup();
     }
 }
 

@@ -38,6 +38,8 @@ TEST_F(EditTest, TypingStopsAtLimitCountedInCharacters) {
         {"exactly the limit", 3, "abc", "abc"},
         {"characters, not bytes", 3, "\xc3\xa9\xc3\xa8\xc3\xaa\xc3\xab",
          "\xc3\xa9\xc3\xa8\xc3\xaa"},
+        {"beyond the first plane", 2, "\xf0\x9f\x8e\xb5\xf0\x9f\x8e\xb5\xf0\x9f\x8e\xb5",
+         "\xf0\x9f\x8e\xb5\xf0\x9f\x8e\xb5"},
         {"no limit", 0, "a long text of many characters", "a long text of many characters"},
     };
     for (const Typing& typing : typings) {
@@ -75,7 +77,7 @@ TEST_F(EditTest, CharacterFilterRefusesWhileTypingOnly) {
 
     m_dlg->m_limited.SetWindowText("");
     m_dlg->m_limited.SetCharacterFilter(Latin1Only);
-    UiDriver::TypeText(*m_dlg, IDC_LIMITED, "caf\xc3\xa9 \xe2\x82\xac!");
+    UiDriver::TypeText(*m_dlg, IDC_LIMITED, "caf\xc3\xa9 \xe2\x82\xac\xf0\x9f\x8e\xb5!");
     EXPECT_EQ(TextOf(m_dlg->m_limited), "caf\xc3\xa9 !");
 
     m_dlg->m_limited.SetCharacterFilter(nullptr);
