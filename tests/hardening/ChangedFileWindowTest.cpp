@@ -95,10 +95,7 @@ TEST_P(ChangedFileTest, WriteAllReportsOnlyTheChangedRowAndChangesNothingElse) {
     }
 
     EXPECT_EQ(ReadBytes(paths[0]), AfterWriting(tagged, TagTitled(NEW_TITLE)));
-    CId3Tag untaggedRow;
-    untaggedRow.Clear();
-    untaggedRow.SetTitle(NEW_TITLE.c_str());
-    EXPECT_EQ(ReadBytes(paths[2]), AfterWriting(untagged, untaggedRow));
+    EXPECT_EQ(ReadBytes(paths[2]), AfterWriting(untagged, TagWithTitleOnly(NEW_TITLE)));
     ExpectChangedAsLeft(paths[1].Bytes(), changed);
     EXPECT_EQ(Paths(),
               (std::vector<std::string>{paths[0].Bytes(), paths[1].Bytes(), paths[2].Bytes()}));

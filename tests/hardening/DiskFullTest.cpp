@@ -6,10 +6,8 @@
 #include "tests/hardening/ScratchFolder.h"
 #include "tests/hardening/TrailerImage.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/statvfs.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,29 +33,8 @@ const FullDiskCase FULL_DISK_CASES[] = {
     {"AppendWithExactRoom", 2 * PAGE - 128, false, true},
     {"OverwriteOnFullPage", 2 * PAGE - 128, true, true},
     {"OverwriteAcrossPages", 2 * PAGE - 64, true, true},
-    {"TinyFileWithNoRoom", PAGE, false, false},
+    {"OnePageWithNoRoom", PAGE, false, false},
 };
-
-// Fills the file system with one file until it refuses even a single byte more.
-bool FillToLastPage(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (descriptor < 0)
-        return false;
-    const std::string page(PAGE, 'f');
-    while (write(descriptor, page.data(), page.size()) > 0) {
-    }
-    while (write(descriptor, "f", 1) > 0) {
-    }
-    const bool full = errno == ENOSPC;
-    close(descriptor);
-    return full;
-}
-
-unsigned long long FreeBytes(const std::string& folder) {
-    struct statvfs status {};
-    statvfs(folder.c_str(), &status);
-    return static_cast<unsigned long long>(status.f_bavail) * status.f_frsize;
-}
 
 class DiskFullTest : public ::testing::Test {
 protected:
@@ -87,7 +64,7 @@ TEST_F(DiskFullTest, EveryFileHasItsWholeNewTrailerOrStaysAsItWas) {
         before.push_back(Before(c, static_cast<unsigned>(before.size())));
         ASSERT_TRUE(WriteBytes(disk + "/" + c.name + ".mp3", before.back()));
     }
-    ASSERT_TRUE(FillToLastPage(disk + "/filler"));
+    ASSERT_TRUE(FillFileSystem(disk + "/filler"));
     ASSERT_EQ(FreeBytes(disk), 0u);
 
     const CId3Tag tag = TagTitled("New title");

@@ -8,6 +8,7 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -86,4 +87,26 @@ bool ChangeInodeFlags(const std::string& path, int set, int clear) {
     changed = changed && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
     close(descriptor);
     return changed;
+}
+
+bool FillFileSystem(const std::string& fillerPath) {
+    const int descriptor = open(fillerPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return false;
+    // Whole pages first, then single bytes, so that no partly used page is left.
+    const std::string page(4096, 'f');
+    while (write(descriptor, page.data(), page.size()) > 0) {
+    }
+    while (write(descriptor, "f", 1) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    close(descriptor);
+    return full;
+}
+
+unsigned long long FreeBytes(const std::string& folder) {
+    struct statvfs status {};
+    if (statvfs(folder.c_str(), &status) != 0)
+        return 0;
+    return static_cast<unsigned long long>(status.f_bavail) * status.f_frsize;
 }

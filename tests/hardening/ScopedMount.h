@@ -36,3 +36,9 @@ private:
 // Sets or clears inode flags (FS_IMMUTABLE_FL, FS_APPEND_FL) of a file or folder, as chattr does.
 // False when the file system does not support them.
 bool ChangeInodeFlags(const std::string& path, int set, int clear);
+
+// Fills the file system with one new file until it refuses even a single byte more; false if it
+// never reports that it is full.
+bool FillFileSystem(const std::string& fillerPath);
+// The bytes an unprivileged writer could still use in the folder's file system.
+unsigned long long FreeBytes(const std::string& folder);

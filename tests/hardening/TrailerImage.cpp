@@ -22,6 +22,13 @@ CId3Tag TagTitled(const std::string& title) {
     return tag;
 }
 
+CId3Tag TagWithTitleOnly(const std::string& title) {
+    CId3Tag tag;
+    tag.Clear();
+    tag.SetTitle(title.c_str());
+    return tag;
+}
+
 std::string TrailerOf(const CId3Tag& tag) {
     TrailerBytes bytes;
     tag.RenderTrailer(bytes);

@@ -10,6 +10,8 @@
 std::string Audio(std::size_t size, unsigned seed);
 // A tag whose title is the text, the other fields fixed, genre 17.
 CId3Tag TagTitled(const std::string& title);
+// A cleared tag with only the title: what a file without a tag gets when one title is set.
+CId3Tag TagWithTitleOnly(const std::string& title);
 // The 128 bytes that writing the tag puts into a file.
 std::string TrailerOf(const CId3Tag& tag);
 // True when the file image ends with a trailer that begins with "TAG".
