@@ -1,5 +1,4 @@
-// CBrisktuneDlg: construction, data exchange, the message map, start-up, quitting and the about
-// box.
+// CBrisktuneDlg: construction, data exchange, message map, start-up, quitting, the about box.
 #include "app/BrisktuneDlg.h"
 
 #include "app/AboutDlg.h"
@@ -44,6 +43,7 @@ constexpr FieldLimit kFieldLimits[] = {
     {&CBrisktuneDlg::m_trackEdit, 3, false},
 };
 
+// Where the window system gives no system menu, the About button alone opens the about box.
 void AddAboutEntry(CWnd& window) {
     CMenu* menu = window.GetSystemMenu(false);
     if (menu == nullptr)
