@@ -2,9 +2,12 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include "platform/Resource.h"
+#include "platform/testing/UiDriver.h"
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,6 +113,33 @@ TEST_F(TemplateTest, WindowShapeAndStyle) {
     EXPECT_EQ(FindControl(IDOK), nullptr); // Enter and Escape never end the window
     ASSERT_NE(FindControl(IDCANCEL), nullptr);
     EXPECT_EQ(FindControl(IDCANCEL)->style & CTL_DISABLED, CTL_DISABLED);
+}
+
+bool Overlap(const CRect& a, const CRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The shown controls with numbers, as the window system placed them: inside the client area and
+// clear of each other (group boxes enclose others by design and are left out).
+TEST_F(TemplateTest, ShownControlsFitAndDoNotOverlap) {
+    CRect client;
+    Dlg().GetClientRect(&client);
+    std::vector<std::pair<int, CRect>> placed;
+    for (const ControlTemplate& control : MainTemplate().controls) {
+        if (control.id == IDC_STATIC || control.kind == ControlKind::GroupBox ||
+            !UiDriver::IsControlShown(Dlg(), control.id))
+            continue;
+        const CRect rect = UiDriver::ControlRect(Dlg(), control.id);
+        SCOPED_TRACE(control.id);
+        EXPECT_GT(rect.Width(), 0);
+        EXPECT_GT(rect.Height(), 0);
+        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.Width() &&
+                    rect.bottom <= client.Height());
+        for (const auto& [otherId, other] : placed)
+            EXPECT_FALSE(Overlap(rect, other)) << "overlaps control " << otherId;
+        placed.emplace_back(control.id, rect);
+    }
+    EXPECT_EQ(placed.size(), 32u);
 }
 
 } // namespace
