@@ -1,6 +1,7 @@
-// Writing tags on a full disk: a small tmpfs filled to its last page, then trailers written into
-// files whose last page has no room, 64 bytes or plenty of room left. Each file must end up either
-// with its whole new trailer (and true reported) or exactly as it was (and false reported).
+// Writing tags on a full disk: a small tmpfs or ext2 file system filled to its last block, then
+// trailers written into files whose last block has no room, 64 bytes or plenty of room left. Each
+// file must end up either with its whole new trailer (and true reported) or exactly as it was (and
+// false reported).
 
 #include "tests/hardening/ScopedMount.h"
 #include "tests/hardening/ScratchFolder.h"
@@ -23,8 +24,8 @@ struct FullDiskCase {
     bool expectWritten; // whether the new trailer fits without a new page
 };
 
-// tmpfs allocates whole pages: an append fits only in the unused rest of the file's last page,
-// an overwrite in place always fits.
+// Both file systems allocate whole 4 KiB blocks: an append fits only in the unused rest of the
+// file's last block, an overwrite in place always fits.
 const FullDiskCase FULL_DISK_CASES[] = {
     {"AppendWithNoRoom", 2 * PAGE, false, false},
     {"AppendWith64BytesOfRoom", 2 * PAGE - 64, false, false},
@@ -36,8 +37,27 @@ const FullDiskCase FULL_DISK_CASES[] = {
     {"OnePageWithNoRoom", PAGE, false, false},
 };
 
-class DiskFullTest : public ::testing::Test {
+enum class Disk { Tmpfs, Ext2 };
+
+struct DiskKind {
+    const char* name;
+    Disk disk;
+};
+
+void PrintTo(const DiskKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const DiskKind DISK_KINDS[] = {{"Tmpfs", Disk::Tmpfs}, {"Ext2", Disk::Ext2}};
+
+class DiskFullTest : public ::testing::TestWithParam<DiskKind> {
 protected:
+    ScopedMount Mount(const std::string& folder) const {
+        if (GetParam().disk == Disk::Tmpfs)
+            return ScopedMount::Tmpfs(folder, DISK_SIZE);
+        return ScopedMount::Ext2Image(m_scratch.PathOf("disk.img"), folder, DISK_SIZE / 1024);
+    }
+
     std::string Before(const FullDiskCase& c, unsigned seed) const {
         const std::string audio = Audio(c.audio, seed);
         return c.hasTrailer ? audio + TrailerOf(TagTitled("Old title")) : audio;
@@ -51,11 +71,11 @@ int WriteInChild(const std::string& path, const CId3Tag& tag) {
     return RunInChild([&] { return tag.WriteToFile(path.c_str()) ? 1 : 0; });
 }
 
-TEST_F(DiskFullTest, EveryFileHasItsWholeNewTrailerOrStaysAsItWas) {
+TEST_P(DiskFullTest, EveryFileHasItsWholeNewTrailerOrStaysAsItWas) {
     ASSERT_FALSE(m_scratch.Path().empty());
     const std::string disk = m_scratch.PathOf("disk");
     ASSERT_EQ(mkdir(disk.c_str(), 0755), 0);
-    ScopedMount mount = ScopedMount::Tmpfs(disk, DISK_SIZE);
+    const ScopedMount mount = Mount(disk);
     if (!mount.IsMounted())
         GTEST_SKIP() << mount.Error();
 
@@ -87,5 +107,8 @@ TEST_F(DiskFullTest, EveryFileHasItsWholeNewTrailerOrStaysAsItWas) {
         EXPECT_EQ(ReadBytes(path), AfterWriting(before[i], tag));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, DiskFullTest, ::testing::ValuesIn(DISK_KINDS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

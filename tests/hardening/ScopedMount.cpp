@@ -70,7 +70,8 @@ ScopedMount ScopedMount::Ext2Image(const std::string& image, const std::string& 
                                    int kibibytes) {
     if (geteuid() != 0)
         return {folder, "a loop mount needs root"};
-    if (!RunQuietly("mkfs.ext2 -q -F '" + image + "' " + std::to_string(kibibytes)))
+    // 4 KiB blocks like the page cache, and no blocks kept back for root, which the tests are.
+    if (!RunQuietly("mkfs.ext2 -q -F -b 4096 -m 0 '" + image + "' " + std::to_string(kibibytes)))
         return {folder, "mkfs.ext2 failed (is e2fsprogs installed?)"};
     if (!RunQuietly("mount -t ext2 -o loop '" + image + "' '" + folder + "'"))
         return {folder, "no loop device for the ext2 image"};

@@ -15,7 +15,8 @@ public:
     static ScopedMount Tmpfs(const std::string& folder, long long bytes);
     // The source folder seen read-only at the target folder.
     static ScopedMount ReadOnlyBind(const std::string& source, const std::string& target);
-    // A new ext2 file system of `kibibytes` KiB in an image file, loop-mounted on the folder.
+    // A new ext2 file system of `kibibytes` KiB in an image file, loop-mounted on the folder: 4 KiB
+    // blocks, none reserved for root.
     static ScopedMount Ext2Image(const std::string& image, const std::string& folder,
                                  int kibibytes);
 
