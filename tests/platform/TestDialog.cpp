@@ -1,5 +1,6 @@
 #include "tests/platform/TestDialog.h"
 
+#include "platform/PaintDC.h"
 #include "platform/Resource.h"
 #include "platform/testing/UiDriver.h"
 
@@ -84,7 +85,11 @@ constexpr DialogTemplate kLockedCancelDialog{IDD_TEST_LOCKED_CANCEL,
 
 const DialogTemplate* const kDialogs[] = {&kTestDialog, &kOkDialog, &kOkCancelDialog,
                                           &kLockedCancelDialog};
-const ResourceTable kResources{kDialogs, {}, {}};
+// A two-by-two picture in two colours.
+const char* const kIconXpm[] = {"2 2 2 1", "a c #000000", "b c #FFFFFF", "ab", "ba"};
+const IconResource kIcons[] = {{IDI_TEST, kIconXpm}};
+const StringResource kStrings[] = {{IDS_TEST, "&Test entry..."}};
+const ResourceTable kResources{kDialogs, kStrings, kIcons};
 
 } // namespace
 
@@ -100,6 +105,7 @@ const AFX_MSGMAP* CTestDlg::GetMessageMap() const {
         OnBnClicked(IDC_PRESS, &D::OnPress),
         OnNotify(NM_CLICK, IDC_LIST, &D::OnClickList),
         OnWmClose(&D::OnClose),
+        OnWmPaint(&D::OnPaint),
     };
     static const AFX_MSGMAP map{CDialog::GetMessageMap(), entries};
     return &map;
@@ -141,6 +147,12 @@ void CTestDlg::OnClose() {
         DestroyWindow();
     else
         Default();
+}
+
+void CTestDlg::OnPaint() {
+    ++m_paints;
+    CPaintDC dc(this);
+    m_iconDrawn = dc.GetSafeHdc() != nullptr && dc.DrawIcon(0, 0, AfxFindIcon(IDI_TEST));
 }
 
 void DialogTest::SetUp() {

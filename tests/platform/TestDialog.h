@@ -31,6 +31,10 @@ constexpr int IDC_HIDDEN_EDIT = 2009;
 constexpr int IDC_LOCKED_DEFAULT = 2010;
 constexpr int IDC_UNSORTED_COMBO = 2011;
 
+// Other resources of the tests.
+constexpr UINT IDS_TEST = 600;
+constexpr UINT IDI_TEST = 700;
+
 void RegisterTestResources();
 
 class CTestDlg : public CDialog {
@@ -54,10 +58,13 @@ public:
     std::vector<int> m_clickSelections; // the selected row at each NM_CLICK
     bool m_closeRequested = false;
     bool m_destroyOnClose = false;
+    int m_paints = 0;
+    bool m_iconDrawn = false; // by the last paint
 
     void OnPress();
     void OnClickList(NMHDR* header, LRESULT* result);
     void OnClose();
+    void OnPaint();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
