@@ -91,5 +91,7 @@ int AfxWinMain(int argc, char** argv) {
         loop.exec();
         AfxPopModalLoop(&loop);
     }
+    // Windows still waiting for deletion go with the window system, before static destruction.
+    delete QApplication::instance();
     return g_exitCode;
 }
