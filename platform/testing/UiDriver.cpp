@@ -136,6 +136,11 @@ CString DialogCaption(CWnd& dialog) {
     return window ? FromQt(window->windowTitle()) : CString();
 }
 
+CString AccessibleName(CWnd& dialog, int id) {
+    const QWidget* control = ControlOf(dialog, id);
+    return control ? FromQt(control->accessibleName()) : CString();
+}
+
 void ProcessEvents() {
     QApplication::processEvents();
     // Windows destroyed by a handler are deleted once control is back at the top.

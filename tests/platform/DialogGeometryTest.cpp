@@ -54,6 +54,13 @@ TEST_F(DialogGeometryTest, CaptionAndControlNumbersComeFromTemplate) {
     EXPECT_FALSE(dlg.IsIconic());
 }
 
+// A control named by a label of the template carries the label's text without "&" and ":".
+TEST_F(DialogGeometryTest, ControlsCarryTheirLabelsAsAccessibleNames) {
+    CTestDlg& dlg = Open();
+    EXPECT_EQ(UiDriver::AccessibleName(dlg, IDC_READONLY), "Read only");
+    EXPECT_EQ(UiDriver::AccessibleName(dlg, IDC_LIMITED), "");
+}
+
 // A dialog whose template is missing does not open.
 TEST_F(DialogGeometryTest, MissingTemplateOpensNothing) {
     CTestDlg missing(999);
