@@ -63,9 +63,9 @@ private:
 TrackFiles* g_files = nullptr;
 CBrisktuneDlg* g_dlg = nullptr;
 
-void SetPerRow(benchmark::State& state) {
+void SetPerRow(benchmark::State& state, long long rows = ROW_COUNT) {
     state.counters["perRow"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * ROW_COUNT,
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(rows),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
@@ -123,18 +123,23 @@ void InsertRowsOnly(benchmark::State& state) {
     SetPerRow(state);
 }
 
+// The whole handler with the open-file dialog answered: the first range(0) files. Qt's dialog
+// selects each name of its name field in its own view, which grows with the square of the count,
+// so this runs on fewer files than the others.
 void AddAndReadThroughDialog(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::vector<CString> paths(g_files->Paths().begin(), g_files->Paths().begin() + count);
     for (auto _ : state) {
         state.PauseTiming();
         ClearList();
         UiDriver::ModalScript script;
-        script.PickFiles(g_files->Paths());
+        script.PickFiles(paths);
         state.ResumeTiming();
         UiDriver::ClickControl(*g_dlg, IDC_ADD_FILES);
     }
-    if (g_dlg->m_fileList.GetItemCount() != ROW_COUNT)
+    if (g_dlg->m_fileList.GetItemCount() != state.range(0))
         state.SkipWithError("the dialog did not add every file");
-    SetPerRow(state);
+    SetPerRow(state, state.range(0));
 }
 
 // What reading does to the list alone: six cells per row, with the progress bar and status line.
@@ -183,7 +188,11 @@ void AllButton(benchmark::State& state, void (CBrisktuneDlg::*handler)()) {
 
 BENCHMARK(BareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddAndReadSteps)->Unit(benchmark::kMillisecond);
-BENCHMARK(AddAndReadThroughDialog)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AddAndReadThroughDialog)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(250)
+    ->Arg(500);
 BENCHMARK(InsertRowsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadCellsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWrite)->Unit(benchmark::kMillisecond);
