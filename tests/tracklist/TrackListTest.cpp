@@ -158,3 +158,21 @@ TEST_F(TrackListTest, AfterClearingTheFieldsAreBoundToNoRow) {
     EXPECT_EQ(Cell(0, COL_TITLE), "A");
     EXPECT_EQ(FieldText(IDC_TITLE), "A");
 }
+
+// More rows than 16-bit bounds hold: the bar still spans every row.
+TEST_F(TrackListTest, ProgressRangeIsTheFullRowCount) {
+    constexpr int ROWS = 65537;
+    for (int i = 0; i < ROWS; ++i) {
+        CString name;
+        name.Format("%06d.mp3", i);
+        Dlg().m_fileList.InsertItem(i, PathOf(name));
+    }
+    Dlg().ReadAllTags();
+    int lower = -1;
+    int upper = -1;
+    Dlg().m_progress.GetRange(lower, upper);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, ROWS);
+    EXPECT_EQ(Cell(ROWS - 1, COL_GENRE), "(none)");
+    EXPECT_EQ(FieldText(IDC_STATUS), "Reading MP3 Tags...done");
+}
