@@ -101,24 +101,16 @@ void BareRead(benchmark::State& state) {
     SetPerRow(state);
 }
 
-void AddAndReadSteps(benchmark::State& state) {
+// The steps of the add handler without its dialog: insert every path, then (unless only the list
+// is measured) read all tags.
+void AddSteps(benchmark::State& state, bool readTags) {
     for (auto _ : state) {
         state.PauseTiming();
         ClearList();
         state.ResumeTiming();
         InsertAllPaths();
-        g_dlg->ReadAllTags();
-    }
-    SetPerRow(state);
-}
-
-// The list alone: the rows that adding inserts, without reading.
-void InsertRowsOnly(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        ClearList();
-        state.ResumeTiming();
-        InsertAllPaths();
+        if (readTags)
+            g_dlg->ReadAllTags();
     }
     SetPerRow(state);
 }
@@ -187,18 +179,20 @@ void AllButton(benchmark::State& state, void (CBrisktuneDlg::*handler)()) {
 } // namespace
 
 BENCHMARK(BareRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(AddAndReadSteps)->Unit(benchmark::kMillisecond);
-BENCHMARK(AddAndReadThroughDialog)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Arg(250)
-    ->Arg(500);
-BENCHMARK(InsertRowsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddSteps, AndReadTags, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddSteps, InsertRowsOnly, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadCellsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteAllTags)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Year, &CBrisktuneDlg::OnAllYear)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Genre, &CBrisktuneDlg::OnAllGenre)->Unit(benchmark::kMillisecond);
+
+// Last: after the file dialog has shown the folder, the file work on it ran about twice as slow.
+BENCHMARK(AddAndReadThroughDialog)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(250)
+    ->Arg(500);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
