@@ -187,7 +187,7 @@ BENCHMARK(WriteAllTags)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Year, &CBrisktuneDlg::OnAllYear)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Genre, &CBrisktuneDlg::OnAllGenre)->Unit(benchmark::kMillisecond);
 
-// Last: after the file dialog has shown the folder, the file work on it ran about twice as slow.
+// Last: after the file dialog had run, writing all tags took twice as long (bare writes did not).
 BENCHMARK(AddAndReadThroughDialog)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
