@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 
 namespace UiDriver {
 
@@ -92,9 +94,19 @@ bool PickInFileDialog(QWidget* widget, const std::vector<CString>& paths) {
     if (nameField == nullptr || paths.empty())
         return false;
     dialog->setDirectory(QFileInfo(ToQt(paths.front())).absolutePath());
-    // The names go into the name field as a paste would put them; then Open is clicked.
+    // The names go into the name field as a paste would put them; then Open is clicked. The
+    // dialog would select every typed name in its view one by one, which takes minutes for a few
+    // hundred names, so the field changes quietly; Open checks every name again when clicked.
     nameField->setFocus();
-    nameField->setText(NameFieldText(paths));
+    {
+        const QSignalBlocker quiet(nameField);
+        nameField->setMaxLength(std::numeric_limits<int>::max()); // thousands of names
+
+        nameField->setText(NameFieldText(paths));
+    }
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+        if (QPushButton* open = buttons->button(QDialogButtonBox::Open))
+            open->setEnabled(true);
     return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
 }
 
