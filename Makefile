@@ -31,7 +31,7 @@ test-sanitize: deps
 		ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 # Builds the fuzz targets with clang (build-fuzz/) and runs each for 10 s on its saved corpus.
 fuzz-ci: deps
