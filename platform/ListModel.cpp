@@ -25,32 +25,38 @@ const std::string kEmpty;
 
 } // namespace
 
-struct ListModel::Row {
-    std::string key; // column 0 folded
-    std::vector<std::string> cells;
-};
-
 ListModel::ListModel(bool sorted, QObject* parent)
     : QAbstractTableModel(parent), m_sorted(sorted) {}
 
-ListModel::~ListModel() {
-    for (Row* row : m_rows)
-        delete row;
-}
-
-bool ListModel::Less(const Row& a, const Row& b) {
+bool ListModel::Less(const ListRow& a, const ListRow& b) {
     if (a.key != b.key)
         return a.key < b.key;
     return a.cells[0] < b.cells[0];
+}
+
+int ListModel::Bound(const ListRow& probe, bool upper) const {
+    int low = 0;
+    int high = RowCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const ListRow& row = m_rows.At(middle);
+        if (upper ? !Less(probe, row) : Less(row, probe))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 int ListModel::InsertColumn(int column, const QString& heading) {
     column = std::clamp(column, 0, ColumnCount());
     beginInsertColumns(QModelIndex(), column, column);
     m_headings.insert(m_headings.begin() + column, heading);
-    for (auto& row : m_rows)
-        if (column > 0 && column < static_cast<int>(row->cells.size()))
-            row->cells.insert(row->cells.begin() + column, std::string());
+    for (int index = 0; column > 0 && index < RowCount(); ++index) {
+        auto& cells = m_rows.At(index).cells;
+        if (column < static_cast<int>(cells.size()))
+            cells.insert(cells.begin() + column, std::string());
+    }
     endInsertColumns();
     return column;
 }
@@ -60,20 +66,13 @@ QString ListModel::Heading(int column) const {
 }
 
 int ListModel::InsertRow(int requested, const std::string& text) {
-    auto row = std::make_unique<Row>(Row{Fold(text), {text}});
-    const Row* probe = row.get();
-    int index = std::clamp(requested, 0, RowCount());
-    if (m_sorted) {
-        // After every row that sorts before or with it, so equal texts keep their arrival order.
-        const auto place =
-            std::upper_bound(m_rows.begin(), m_rows.end(), probe,
-                             [](const Row* a, const Row* b) { return Less(*a, *b); });
-        index = static_cast<int>(place - m_rows.begin());
-    }
+    auto row = std::make_unique<ListRow>(ListRow{Fold(text), {text}});
+    // After every row that sorts before or with it, so equal texts keep their arrival order.
+    const int index = m_sorted ? Bound(*row, true) : std::clamp(requested, 0, RowCount());
     if (index > 0 && index < RowCount() && OutOfOrder(index - 1))
         --m_disorder; // the pair the new row comes between
     beginInsertRows(QModelIndex(), index, index);
-    m_rows.insert(m_rows.begin() + index, row.release());
+    m_rows.Insert(index, std::move(row));
     endInsertRows();
     CountDisorderAround(index, +1);
     return index;
@@ -82,14 +81,14 @@ int ListModel::InsertRow(int requested, const std::string& text) {
 const std::string& ListModel::Cell(int row, int column) const {
     if (row < 0 || row >= RowCount() || column < 0)
         return kEmpty;
-    const auto& cells = m_rows[row]->cells;
+    const auto& cells = m_rows.At(row).cells;
     return column < static_cast<int>(cells.size()) ? cells[column] : kEmpty;
 }
 
 bool ListModel::SetCell(int row, int column, const std::string& text) {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
         return false;
-    Row& target = *m_rows[row];
+    ListRow& target = m_rows.At(row);
     if (column >= static_cast<int>(target.cells.size()))
         target.cells.resize(column + 1);
     if (column == 0) {
@@ -106,56 +105,47 @@ bool ListModel::SetCell(int row, int column, const std::string& text) {
 }
 
 void ListModel::Clear() {
-    if (m_rows.empty())
+    if (RowCount() == 0)
         return;
     beginRemoveRows(QModelIndex(), 0, RowCount() - 1);
-    for (Row* row : m_rows)
-        delete row;
-    m_rows.clear();
+    m_rows.Clear();
     m_disorder = 0;
     endRemoveRows();
 }
 
 int ListModel::Find(const std::string& text) const {
     if (m_disorder == 0) {
-        const Row probe{Fold(text), {text}};
-        const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), probe,
-                                            [](const Row* a, const Row& b) { return Less(*a, b); });
-        if (place != m_rows.end() && (*place)->cells[0] == text)
-            return static_cast<int>(place - m_rows.begin());
-        return -1;
+        const int place = Bound(ListRow{Fold(text), {text}}, false);
+        return place < RowCount() && m_rows.At(place).cells[0] == text ? place : -1;
     }
     for (int row = 0; row < RowCount(); ++row)
-        if (m_rows[row]->cells[0] == text)
+        if (m_rows.At(row).cells[0] == text)
             return row;
     return -1;
 }
 
 void ListModel::Sort() {
-    std::vector<int> order(m_rows.size());
+    std::vector<int> order(static_cast<std::size_t>(RowCount()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return Less(*m_rows[a], *m_rows[b]); });
+                     [this](int a, int b) { return Less(m_rows.At(a), m_rows.At(b)); });
     emit layoutAboutToBeChanged();
     std::vector<int> newIndexOf(order.size());
-    std::vector<Row*> sorted(m_rows.size());
-    for (std::size_t place = 0; place < order.size(); ++place) {
-        newIndexOf[order[place]] = static_cast<int>(place);
-        sorted[place] = m_rows[order[place]];
-    }
-    m_rows = std::move(sorted);
+    for (std::size_t place = 0; place < order.size(); ++place)
+        newIndexOf[static_cast<std::size_t>(order[place])] = static_cast<int>(place);
+    m_rows.Reorder(order);
     m_disorder = 0;
     // The selection is a set of persistent indexes: it moves with its row.
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     for (const QModelIndex& old : before)
-        after.append(index(newIndexOf[old.row()], old.column()));
+        after.append(index(newIndexOf[static_cast<std::size_t>(old.row())], old.column()));
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }
 
 bool ListModel::OutOfOrder(int first) const {
-    return Less(*m_rows[first + 1], *m_rows[first]);
+    return Less(m_rows.At(first + 1), m_rows.At(first));
 }
 
 void ListModel::CountDisorderAround(int row, int sign) {

@@ -3,6 +3,8 @@
 // sees them, inserted at their sorted place when the list is sorted. The order is total: column 0
 // with letter case ignored, then its exact bytes. Private to platform/.
 
+#include "platform/RowStore.h"
+
 #include <QAbstractTableModel>
 #include <string>
 #include <vector>
@@ -10,15 +12,12 @@
 class ListModel : public QAbstractTableModel {
 public:
     explicit ListModel(bool sorted, QObject* parent);
-    ~ListModel() override;
-    ListModel(const ListModel&) = delete;
-    ListModel& operator=(const ListModel&) = delete;
 
     int InsertColumn(int column, const QString& heading);
     QString Heading(int column) const;
 
     int InsertRow(int requested, const std::string& text);
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int RowCount() const { return m_rows.Size(); }
     int ColumnCount() const { return static_cast<int>(m_headings.size()); }
     const std::string& Cell(int row, int column) const; // "" out of range
     bool SetCell(int row, int column, const std::string& text);
@@ -32,16 +31,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    struct Row;
-    static bool Less(const Row& a, const Row& b);
+    static bool Less(const ListRow& a, const ListRow& b);
+    // The first row that sorts after probe (upper) or not before it (lower), by binary search.
+    int Bound(const ListRow& probe, bool upper) const;
     bool OutOfOrder(int first) const; // rows first and first + 1 stand against the order
     void CountDisorderAround(int row, int sign);
 
     bool m_sorted;
     std::vector<QString> m_headings;
-    // Owned rows. Plain pointers, because inserting in the middle then moves the tail with one
-    // memmove: 100,000 rows arriving in reverse order take well under a second, not seconds.
-    std::vector<Row*> m_rows;
+    RowStore m_rows;
     // Neighbouring pairs against the order; while 0, Find searches in logarithmic time.
     int m_disorder = 0;
 };
