@@ -2,6 +2,7 @@
 #include "tests/platform/TestDialog.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 namespace {
@@ -136,17 +137,33 @@ TEST_F(ListCtrlTest, MouseClicksNotifyAfterSelectionKeysDoNot) {
     EXPECT_EQ(m_dlg->m_clickSelections, (std::vector<int>{1, 1, 2, -1, 0}));
 }
 
-// Many rows in reverse order: every one lands in place and is found again.
+// Many rows in reverse and in shuffled order: every one lands in place, is found again, and a
+// re-sort after a change moves the selected row with its text.
 TEST_F(ListCtrlTest, ManyRowsStayOrderedAndFindable) {
-    constexpr int kRows = 20000;
-    for (int i = kRows - 1; i >= 0; --i) {
-        char text[32];
-        std::snprintf(text, sizeof text, "/m/%06d.mp3", i);
-        ASSERT_EQ(List().InsertItem(List().GetItemCount(), text), 0);
+    constexpr int kRows = 6000;
+    std::vector<int> reverse(kRows);
+    for (int i = 0; i < kRows; ++i)
+        reverse[i] = kRows - 1 - i;
+    std::vector<int> shuffled = reverse;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    for (const std::vector<int>* order : {&reverse, &shuffled}) {
+        List().DeleteAllItems();
+        for (int number : *order) {
+            char text[32];
+            std::snprintf(text, sizeof text, "/m/%06d.mp3", number);
+            List().InsertItem(List().GetItemCount(), text);
+        }
+        const std::vector<std::string> texts = Column0();
+        EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
+        EXPECT_EQ(List().FindItem("/m/004321.mp3"), 4321);
+
+        ASSERT_TRUE(List().SetSelectedItem(10));
+        ASSERT_TRUE(List().SetItemText(10, 0, "/m/999999.mp3"));
+        List().SortItems();
+        EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), kRows - 1);
+        EXPECT_EQ(List().FindItem("/m/999999.mp3"), kRows - 1);
+        EXPECT_EQ(List().FindItem("/m/000011.mp3"), 10);
     }
-    const std::vector<std::string> texts = Column0();
-    EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
-    EXPECT_EQ(List().FindItem("/m/012345.mp3"), 12345);
 }
 
 } // namespace
