@@ -9,16 +9,24 @@
 
 namespace {
 
-// "label|pattern|label|pattern||" as Qt's "label (pattern pattern)" filters; patterns are
-// separated by ";" in the program's filter and by blanks in Qt's.
+// "label|pattern|label|pattern||" as Qt's "label (pattern pattern)" filters. Patterns are
+// separated by ";" in the program's filter and by blanks in Qt's; a label's own "(*.mp3)" gives way
+// to the patterns, and "*.*" means every file, also those without a dot in their name.
+QString QtFilter(QString label, QString patterns) {
+    if (label.endsWith(QLatin1Char(')')) && label.contains(QLatin1Char('(')))
+        label.truncate(label.lastIndexOf(QLatin1Char('(')));
+    QStringList each = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : each)
+        if (pattern.trimmed() == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+    return label.trimmed() + QStringLiteral(" (") + each.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 QStringList NameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters.append(parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')'));
-    }
+    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2)
+        filters.append(QtFilter(parts[i], parts[i + 1]));
     return filters;
 }
 
