@@ -5,7 +5,8 @@
 // DDX_Control and DDX_Text), OK/Cancel handling, the keyboard of a dialog: Tab walks the visible,
 // enabled controls with a tab stop in creation order; Enter presses the focused push button, else
 // the enabled default button; Escape sends IDCANCEL unless the dialog's IDCANCEL control is
-// disabled. Leaves out: property sheets, dialog bars, help.
+// disabled.
+// Leaves out: property sheets, dialog bars, help.
 
 #include "platform/Wnd.h"
 

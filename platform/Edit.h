@@ -3,8 +3,8 @@
 //
 // Provides: the typing limit and a filter of the characters that typing may enter. Both restrict
 // only typing (and pasting), never text set by the program (SetWindowText). Fields with the
-// template style CTL_DIGITS take digits only; CTL_READONLY fields take no typing at all. Leaves
-// out: selection, undo, multi-line editing.
+// template style CTL_DIGITS take digits only; CTL_READONLY fields take no typing at all.
+// Leaves out: selection, undo, multi-line editing.
 
 #include "platform/Wnd.h"
 

@@ -3,8 +3,8 @@
 //
 // The filter is "label|pattern|label|pattern||"; the first pair is in force when the dialog opens.
 // With OFN_ALLOWMULTISELECT several files can be chosen; every chosen file is reported, however
-// many. lpszDefExt is shown as the dialog's title; typed names get no extension. Leaves out: save
-// dialogs' overwrite prompt, hooks, templates, the read-only check box.
+// many. lpszDefExt is shown as the dialog's title; typed names get no extension.
+// Leaves out: save dialogs' overwrite prompt, hooks, templates, the read-only check box.
 
 #include "platform/String.h"
 #include "platform/Types.h"

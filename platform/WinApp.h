@@ -4,8 +4,8 @@
 // Exactly one object of a class derived from CWinApp exists, a global constructed before main runs.
 // AfxWinMain (called by the layer's main) sets up the window system, names the program after its
 // executable (file name without folder and extension), calls InitInstance, and ends the process
-// with the code of the quit request (0), whatever InitInstance returned. Leaves out: document
-// templates, idle processing, the registry, command lines.
+// with the code of the quit request (0), whatever InitInstance returned.
+// Leaves out: document templates, idle processing, the registry, command lines.
 
 #include "platform/String.h"
 #include "platform/Types.h"

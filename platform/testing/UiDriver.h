@@ -26,7 +26,7 @@ void ClickListBesideRows(CWnd& dialog, int listId);
 // Gives the control the focus with a click, then types the text key by key (UTF-8).
 void TypeText(CWnd& dialog, int id, const char* text);
 // Key presses to the focused widget of the dialog, e.g. "Return", "Escape", "Tab", "Alt+Q",
-// "Alt+F4".
+// "Alt+F4"; several separated by blanks ("Down Down Up") are pressed one after the other.
 void PressKeys(CWnd& dialog, const char* keySequence);
 // The number of the control that has the focus, or 0 when none of the dialog's controls has it.
 int FocusedControlId(CWnd& dialog);
