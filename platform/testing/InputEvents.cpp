@@ -1,16 +1,25 @@
 #include "platform/testing/InputEvents.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 namespace InputEvents {
 
 namespace {
 
-constexpr int kAnimatedClickMs = 150;
+constexpr int kAnimatedClickMs = 2000; // the longest wait for an animated click to end
+
+bool AnyButtonDown(const QWidget* window) {
+    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QAbstractButton* button) { return button->isDown(); });
+}
 
 QWidget* FocusTarget(QWidget* window) {
     QWidget* focused = window->focusWidget();
@@ -22,6 +31,16 @@ int KeyOf(char32_t codePoint) {
     if (codePoint >= 0x100)
         return Qt::Key_unknown;
     return QChar(static_cast<char16_t>(codePoint)).toUpper().unicode();
+}
+
+// A mnemonic presses its button with an animated click that ends on a timer. The click may
+// destroy the window (Alt+Q), and waiting deletes it then: false when it is gone.
+bool WaitForAnimatedClick(QWidget* window) {
+    const QPointer<QWidget> alive(window);
+    if (!QTest::qWaitFor([&alive] { return alive.isNull() || !AnyButtonDown(alive); },
+                         kAnimatedClickMs))
+        qWarning("UiDriver: a button stayed pressed");
+    return !alive.isNull();
 }
 
 } // namespace
@@ -63,9 +82,8 @@ void PressKeys(QWidget* window, const char* keySequence) {
         }
         const QKeyCombination combination = sequence[0];
         QTest::keyClick(FocusTarget(window), combination.key(), combination.keyboardModifiers());
-        // A mnemonic presses its button with an animated click that ends on a 100 ms timer.
-        if (combination.keyboardModifiers() & Qt::AltModifier)
-            QTest::qWait(kAnimatedClickMs);
+        if (!WaitForAnimatedClick(window))
+            return; // the click destroyed the window
     }
 }
 

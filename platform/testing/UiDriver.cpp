@@ -110,7 +110,7 @@ void PickComboItem(CWnd& dialog, int id, int index) {
     }
     // The open list ignores a release that comes within a double-click time of its opening, as
     // the end of the click that opened it; a user's second click comes later.
-    QTest::qWait(QApplication::doubleClickInterval() + 30);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
     view->scrollTo(item);
     const QPoint centre = view->visualRect(item).center();
     QTest::mouseMove(view->viewport(), centre);
