@@ -13,7 +13,7 @@ namespace ModalWatcher {
 
 void Install();
 
-// What to do with one modal dialog; returns false when the dialog is not of the expected kind.
+// What a script does with the modal dialogs that open while it lives.
 struct Handler {
     virtual ~Handler() = default;
     // Called inside the dialog's modal loop; false when the dialog is not the expected kind.
