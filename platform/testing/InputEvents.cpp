@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
-#include <algorithm>
 
 namespace InputEvents {
 
@@ -15,10 +14,11 @@ namespace {
 
 constexpr int kAnimatedClickMs = 2000; // the longest wait for an animated click to end
 
-bool AnyButtonDown(const QWidget* window) {
-    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
-    return std::any_of(buttons.begin(), buttons.end(),
-                       [](const QAbstractButton* button) { return button->isDown(); });
+// The buttons shown pressed; some stay so on purpose (the file dialog's view-mode buttons).
+QList<QAbstractButton*> ButtonsDown(const QWidget* window) {
+    QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    buttons.removeIf([](const QAbstractButton* button) { return !button->isDown(); });
+    return buttons;
 }
 
 QWidget* FocusTarget(QWidget* window) {
@@ -35,10 +35,12 @@ int KeyOf(char32_t codePoint) {
 
 // A mnemonic presses its button with an animated click that ends on a timer. The click may
 // destroy the window (Alt+Q), and waiting deletes it then: false when it is gone.
-bool WaitForAnimatedClick(QWidget* window) {
+bool WaitForAnimatedClick(QWidget* window, const QList<QAbstractButton*>& downBefore) {
     const QPointer<QWidget> alive(window);
-    if (!QTest::qWaitFor([&alive] { return alive.isNull() || !AnyButtonDown(alive); },
-                         kAnimatedClickMs))
+    const auto clickEnded = [&alive, &downBefore] {
+        return alive.isNull() || ButtonsDown(alive) == downBefore;
+    };
+    if (!QTest::qWaitFor(clickEnded, kAnimatedClickMs))
         qWarning("UiDriver: a button stayed pressed");
     return !alive.isNull();
 }
@@ -81,8 +83,9 @@ void PressKeys(QWidget* window, const char* keySequence) {
             continue;
         }
         const QKeyCombination combination = sequence[0];
+        const QList<QAbstractButton*> downBefore = ButtonsDown(window);
         QTest::keyClick(FocusTarget(window), combination.key(), combination.keyboardModifiers());
-        if (!WaitForAnimatedClick(window))
+        if (!WaitForAnimatedClick(window, downBefore))
             return; // the click destroyed the window
     }
 }

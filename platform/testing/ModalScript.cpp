@@ -6,14 +6,18 @@
 #include "platform/testing/UiDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTest>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -22,6 +26,8 @@
 namespace UiDriver {
 
 namespace {
+
+constexpr int kListingMs = 60000; // the longest wait for the dialog to list a folder
 
 using ScriptedAnswer = std::function<bool(QWidget*)>;
 
@@ -110,6 +116,63 @@ bool PickInFileDialog(QWidget* widget, const std::vector<CString>& paths) {
     return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
 }
 
+// Goes to the folder and waits until the dialog's file model has read it.
+bool ShowFolder(QFileDialog* dialog, const QString& folder) {
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (model == nullptr)
+        return false;
+    const QString wanted = QDir::cleanPath(folder);
+    bool loaded = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
+            loaded = loaded || QDir::cleanPath(path) == wanted;
+        });
+    dialog->setDirectory(folder);
+    const bool listed = QTest::qWaitFor([&loaded] { return loaded; }, kListingMs);
+    QObject::disconnect(watch);
+    return listed;
+}
+
+// The file list the dialog shows: its list or its detail view, which share one selection.
+QAbstractItemView* ShownFileView(QFileDialog* dialog) {
+    for (const char* name : {"listView", "treeView"}) {
+        auto* view = dialog->findChild<QAbstractItemView*>(QLatin1String(name));
+        if (view != nullptr && view->isVisible())
+            return view;
+    }
+    return nullptr;
+}
+
+bool SelectAllInFileDialog(QWidget* widget, const QString& folder) {
+    auto* dialog = dynamic_cast<QFileDialog*>(widget);
+    if (dialog == nullptr || !ShowFolder(dialog, folder))
+        return false;
+    QAbstractItemView* view = ShownFileView(dialog);
+    if (view == nullptr)
+        return false;
+    InputEvents::ActivateWindow(dialog);
+    view->setFocus(Qt::MouseFocusReason);
+    InputEvents::PressKeys(dialog, "Ctrl+A");
+    return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
+}
+
+bool TypeEntriesInFileDialog(QWidget* widget, const QString& folder,
+                             const std::vector<CString>& entries) {
+    const QPointer<QFileDialog> dialog(dynamic_cast<QFileDialog*>(widget));
+    auto* nameField =
+        dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (nameField == nullptr || !ShowFolder(dialog, folder))
+        return false;
+    for (const CString& entry : entries) {
+        if (dialog.isNull() || !dialog->isVisible())
+            return false; // ended before the last entry
+        InputEvents::ClickCentre(nameField);
+        InputEvents::TypeCharacters(dialog, ToQt(entry));
+        InputEvents::PressKeys(dialog, "Return");
+    }
+    return true;
+}
+
 } // namespace
 
 struct ModalScript::Impl : ModalWatcher::Handler {
@@ -162,10 +225,23 @@ void ModalScript::PickFiles(std::vector<CString> paths) {
         [paths = std::move(paths)](QWidget* widget) { return PickInFileDialog(widget, paths); });
 }
 
-void ModalScript::CancelFileDialog() {
-    m_impl->answers.push_back([](QWidget* widget) {
+void ModalScript::SelectAllFiles(const char* folder) {
+    m_impl->answers.push_back(
+        [folder = ToQt(folder)](QWidget* widget) { return SelectAllInFileDialog(widget, folder); });
+}
+
+void ModalScript::TypeInFileDialog(const char* folder, std::vector<CString> entries) {
+    m_impl->answers.push_back(
+        [folder = ToQt(folder), entries = std::move(entries)](QWidget* widget) {
+            return TypeEntriesInFileDialog(widget, folder, entries);
+        });
+}
+
+void ModalScript::CancelFileDialog(const char* folder) {
+    m_impl->answers.push_back([folder = ToQt(folder)](QWidget* widget) {
         auto* dialog = dynamic_cast<QFileDialog*>(widget);
-        return dialog && ClickFileDialogButton(dialog, QDialogButtonBox::Cancel);
+        return dialog && (folder.isEmpty() || ShowFolder(dialog, folder)) &&
+               ClickFileDialogButton(dialog, QDialogButtonBox::Cancel);
     });
 }
 

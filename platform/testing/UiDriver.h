@@ -66,7 +66,14 @@ public:
     void AnswerMessageBox(int answer);
     // The open-file dialog: choose these files (full paths, all in one folder) and confirm.
     void PickFiles(std::vector<CString> paths);
-    void CancelFileDialog();
+    // The open-file dialog: go to the folder, wait until it lists its files, select them all
+    // with Ctrl+A in the file list and press Open.
+    void SelectAllFiles(const char* folder);
+    // The open-file dialog: go to the folder, then type each entry into the name field key by key
+    // and press Return after it, as a user who enters a folder by its name and then names files.
+    void TypeInFileDialog(const char* folder, std::vector<CString> entries);
+    // Presses Cancel; with a folder, only after going there and waiting until it is listed.
+    void CancelFileDialog(const char* folder = nullptr);
     // Any other modal dialog (the about box): press keys in it ("Return", "Escape"), click one of
     // its buttons by its text ("OK"), or ask it to close as its close box does.
     void PressKeysInDialog(const char* keySequence);
