@@ -1,10 +1,10 @@
 #include "platform/FileDialog.h"
 
 #include "platform/AppState.h"
+#include "platform/FileDialogWidget.h"
 #include "platform/QtConvert.h"
 #include "platform/Wnd.h"
 
-#include <QFileDialog>
 #include <QStringList>
 
 namespace {
@@ -41,13 +41,9 @@ int CFileDialog::DoModal() {
     QWidget* owner = m_pParentWnd && m_pParentWnd->GetSafeHwnd()
                          ? ToQt(m_pParentWnd->GetSafeHwnd())->window()
                          : AfxMainWidget();
-    QFileDialog dialog(owner, ToQt(m_title));
-    // Qt's own dialog everywhere, so that it looks and behaves alike and tests can drive it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FileDialogWidget dialog(owner, ToQt(m_title),
+                            m_bOpenFileDialog && (m_flags & OFN_ALLOWMULTISELECT) != 0);
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    if (m_bOpenFileDialog)
-        dialog.setFileMode((m_flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
-                                                            : QFileDialog::ExistingFile);
     const QStringList filters = NameFilters(ToQt(m_filter));
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
@@ -57,7 +53,7 @@ int CFileDialog::DoModal() {
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
     // Every chosen file, however many.
-    for (const QString& path : dialog.selectedFiles())
+    for (const QString& path : dialog.ChosenFiles())
         m_paths.push_back(FromQt(path));
     return IDOK;
 }

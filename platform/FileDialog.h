@@ -3,7 +3,8 @@
 //
 // The filter is "label|pattern|label|pattern||"; the first pair is in force when the dialog opens.
 // With OFN_ALLOWMULTISELECT several files can be chosen; every chosen file is reported, however
-// many. lpszDefExt is shown as the dialog's title; typed names get no extension.
+// many. A typed name need not exist; typed names are taken in the folder shown, get no extension,
+// and a typed folder name enters that folder. lpszDefExt is shown as the dialog's title.
 // Leaves out: save dialogs' overwrite prompt, hooks, templates, the read-only check box.
 
 #include "platform/String.h"

@@ -116,7 +116,8 @@ bool PickInFileDialog(QWidget* widget, const std::vector<CString>& paths) {
     return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
 }
 
-// Goes to the folder and waits until the dialog's file model has read it.
+// Goes to the folder and waits until the dialog's file model has read it: it says so, or it
+// already lists every entry that its filters let through.
 bool ShowFolder(QFileDialog* dialog, const QString& folder) {
     auto* model = dialog->findChild<QFileSystemModel*>();
     if (model == nullptr)
@@ -128,7 +129,10 @@ bool ShowFolder(QFileDialog* dialog, const QString& folder) {
             loaded = loaded || QDir::cleanPath(path) == wanted;
         });
     dialog->setDirectory(folder);
-    const bool listed = QTest::qWaitFor([&loaded] { return loaded; }, kListingMs);
+    const int entries =
+        static_cast<int>(QDir(folder).entryList(model->nameFilters(), model->filter()).size());
+    const bool listed = QTest::qWaitFor(
+        [&] { return loaded || model->rowCount(model->index(wanted)) >= entries; }, kListingMs);
     QObject::disconnect(watch);
     return listed;
 }

@@ -86,6 +86,63 @@ TEST_F(FileDialogTest, ReportsEveryChosenFileInOrder) {
     }
 }
 
+struct TypedCase {
+    const char* name;
+    std::vector<CString> entries; // typed into the name field, each followed by Return
+    DWORD flags;
+    std::vector<std::string> expected; // relative to the test folder
+};
+
+// Typed names are taken as they are, whether the files exist or not; a typed folder is entered.
+TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
+    MakeFile("a.mp3");
+    std::filesystem::create_directory(m_folder + "/sub");
+    MakeFile("sub/c.mp3");
+    const TypedCase cases[] = {
+        {"one missing name", {"missing.mp3"}, OFN_ALLOWMULTISELECT, {"missing.mp3"}},
+        {"an existing and a missing name without extension",
+         {"\"a.mp3\" \"new name\""},
+         OFN_ALLOWMULTISELECT,
+         {"a.mp3", "new name"}},
+        {"names in a folder entered by name",
+         {"sub", "\"c.mp3\" \"gone.mp3\""},
+         OFN_ALLOWMULTISELECT,
+         {"sub/c.mp3", "sub/gone.mp3"}},
+        {"into a folder and back up", {"sub", "..", "x.mp3"}, OFN_ALLOWMULTISELECT, {"x.mp3"}},
+        {"one missing name without multiple choice", {"only.mp3"}, 0, {"only.mp3"}},
+    };
+    for (const TypedCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        UiDriver::ModalScript script;
+        script.TypeInFileDialog(m_folder.c_str(), row.entries);
+        CFileDialog dialog(true, "Select the files:", nullptr, row.flags, kFilter, m_dlg.get());
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        std::vector<CString> chosen = Chosen(dialog);
+        std::vector<CString> expected;
+        for (const std::string& file : row.expected)
+            expected.emplace_back(m_folder + "/" + file);
+        std::sort(chosen.begin(), chosen.end());
+        EXPECT_EQ(chosen, expected);
+        EXPECT_EQ(script.Unexpected(), 0); // no notice that a file does not exist
+    }
+}
+
+// Ctrl+A in the file list chooses every listed file; folders and filtered-out files are not.
+TEST_F(FileDialogTest, SelectAllChoosesEveryListedFile) {
+    std::vector<CString> paths = {MakeFile("a.mp3"), MakeFile("b.mp3"), MakeFile("c d.mp3")};
+    MakeFile("notes.txt");
+    std::filesystem::create_directory(m_folder + "/sub");
+    UiDriver::ModalScript script;
+    script.SelectAllFiles(m_folder.c_str());
+    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
+                       m_dlg.get());
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    std::vector<CString> chosen = Chosen(dialog);
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, paths);
+    EXPECT_EQ(script.Unexpected(), 0);
+}
+
 TEST_F(FileDialogTest, CancelReportsNothing) {
     MakeFile("a.mp3");
     UiDriver::ModalScript script;

@@ -46,6 +46,21 @@ TEST_F(TrackListTest, CancellingTheDialogChangesNothing) {
     EXPECT_EQ(script.Seen().size(), 1u);
 }
 
+TEST_F(TrackListTest, TypedNameOfAMissingFileIsAddedWithEmptyFields) {
+    const CString a = MakeTaggedFile("a.mp3", "A");
+    ModalScript script;
+    script.TypeInFileDialog(m_folder.c_str(), {"\"a.mp3\" \"missing.mp3\""});
+    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
+    EXPECT_EQ(script.Seen().size(), 1u); // the dialog only: reading fails quietly
+    EXPECT_EQ(script.Unexpected(), 0);
+    using Row = std::vector<std::string>;
+    const std::vector<Row> expected = {
+        {a.Bytes(), "", "A", "Artist", "Album", "1999", "Comment", "Rock"},
+        {PathOf("missing.mp3").Bytes(), "", "", "", "", "", "", "(none)"},
+    };
+    EXPECT_EQ(Rows(), expected);
+}
+
 struct AddCase {
     const char* name;
     std::vector<std::vector<const char*>> choices; // file names chosen, one list per press
