@@ -115,9 +115,8 @@ void AddSteps(benchmark::State& state, bool readTags) {
     SetPerRow(state);
 }
 
-// The whole handler with the open-file dialog answered: the first range(0) files. Qt's dialog
-// selects each name of its name field in its own view, which grows with the square of the count,
-// so this runs on fewer files than the others.
+// The whole handler with the open-file dialog answered: the first range(0) files, typed into its
+// name field.
 void AddAndReadThroughDialog(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::vector<CString> paths(g_files->Paths().begin(), g_files->Paths().begin() + count);
@@ -187,12 +186,15 @@ BENCHMARK(WriteAllTags)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Year, &CBrisktuneDlg::OnAllYear)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Genre, &CBrisktuneDlg::OnAllGenre)->Unit(benchmark::kMillisecond);
 
-// Last: after the file dialog had run, writing all tags took twice as long (bare writes did not).
+// The handler with its dialog, then writing all tags once more: the dialog leaves nothing behind
+// that slows the file work after it.
 BENCHMARK(AddAndReadThroughDialog)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Arg(250)
-    ->Arg(500);
+    ->Arg(500)
+    ->Arg(ROW_COUNT);
+BENCHMARK(WriteAllTags)->Name("WriteAllTagsAfterDialog")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -205,6 +207,9 @@ int main(int argc, char** argv) {
         return 1;
     g_files = &files;
     g_dlg = dlg.get();
+    // Shown on screen before anything is measured, so the progress bar and status line paint as
+    // the user sees them; an unexposed window skips all painting.
+    UiDriver::ProcessEvents();
     benchmark::RunSpecifiedBenchmarks();
     dlg->DestroyWindow();
     benchmark::Shutdown();

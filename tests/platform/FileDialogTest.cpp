@@ -143,6 +143,31 @@ TEST_F(FileDialogTest, SelectAllChoosesEveryListedFile) {
     EXPECT_EQ(script.Unexpected(), 0);
 }
 
+// The file watches the process holds (inotify instances).
+int WatchCount() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code failed;
+        const auto target = std::filesystem::read_symlink(entry.path(), failed);
+        count += !failed && target.string() == "anon_inode:inotify" ? 1 : 0;
+    }
+    return count;
+}
+
+// The dialog is gone when it returns: no watch on the folder it showed stays behind to wake the
+// program on every later write there.
+TEST_F(FileDialogTest, LeavesNoWatchBehind) {
+    const int before = WatchCount();
+    const CString path = MakeFile("a.mp3");
+    UiDriver::ModalScript script;
+    script.SelectAllFiles(m_folder.c_str());
+    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
+                       m_dlg.get());
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Chosen(dialog), std::vector<CString>{path});
+    EXPECT_EQ(WatchCount(), before);
+}
+
 TEST_F(FileDialogTest, CancelReportsNothing) {
     MakeFile("a.mp3");
     UiDriver::ModalScript script;
