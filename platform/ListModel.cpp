@@ -35,17 +35,9 @@ bool ListModel::Less(const ListRow& a, const ListRow& b) {
 }
 
 int ListModel::Bound(const ListRow& probe, bool upper) const {
-    int low = 0;
-    int high = RowCount();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        const ListRow& row = m_rows.At(middle);
-        if (upper ? !Less(probe, row) : Less(row, probe))
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
+    if (upper)
+        return m_rows.PartitionPoint([&probe](const ListRow& row) { return !Less(probe, row); });
+    return m_rows.PartitionPoint([&probe](const ListRow& row) { return Less(row, probe); });
 }
 
 int ListModel::InsertColumn(int column, const QString& heading) {
@@ -69,12 +61,15 @@ int ListModel::InsertRow(int requested, const std::string& text) {
     auto row = std::make_unique<ListRow>(ListRow{Fold(text), {text}});
     // After every row that sorts before or with it, so equal texts keep their arrival order.
     const int index = m_sorted ? Bound(*row, true) : std::clamp(requested, 0, RowCount());
-    if (index > 0 && index < RowCount() && OutOfOrder(index - 1))
+    // A row placed by its text in rows that stand in order keeps them in order.
+    const bool countDisorder = !m_sorted || m_disorder != 0;
+    if (countDisorder && index > 0 && index < RowCount() && OutOfOrder(index - 1))
         --m_disorder; // the pair the new row comes between
     beginInsertRows(QModelIndex(), index, index);
     m_rows.Insert(index, std::move(row));
     endInsertRows();
-    CountDisorderAround(index, +1);
+    if (countDisorder)
+        CountDisorderAround(index, +1);
     return index;
 }
 

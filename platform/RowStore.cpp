@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t kBlockRows = 1024; // a block splits in two when it reaches twice this
+constexpr std::size_t kBlockRows = 256; // a block splits in two when it reaches twice this
 
 } // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
-// The rows of a list control, addressed by index, in blocks of about a thousand: inserting at any
+// The rows of a list control, addressed by index, in blocks of a few hundred: inserting at any
 // place moves at most a block and the start indexes of the blocks behind it, so 100,000 rows
 // arriving in any order stay cheap. Private to platform/.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     ListRow& At(int index);
     const ListRow& At(int index) const;
     void Insert(int index, std::unique_ptr<ListRow> row); // 0 <= index <= Size()
+    // The first index whose row makes before(row) false, for rows where it holds for a leading
+    // run only: a binary search over the blocks, then inside one.
+    template <class Before> int PartitionPoint(Before before) const;
     void Clear();
     // Puts the rows into the order given: order[place] is the old index of the row for place.
     void Reorder(const std::vector<int>& order);
@@ -32,3 +36,16 @@ private:
     std::vector<int> m_starts; // index of the first row of each block
     int m_size = 0;
 };
+
+template <class Before> int RowStore::PartitionPoint(Before before) const {
+    // The blocks whose first row still comes before; the point lies in the last of them.
+    const auto firstRowBefore = [&before](const auto& rows) { return before(*rows.front()); };
+    const auto after = std::partition_point(m_blocks.begin(), m_blocks.end(), firstRowBefore);
+    if (after == m_blocks.begin())
+        return 0;
+    const std::size_t block = static_cast<std::size_t>(after - m_blocks.begin()) - 1;
+    const auto& rows = m_blocks[block];
+    const auto inside = std::partition_point(rows.begin(), rows.end(),
+                                             [&before](const auto& row) { return before(*row); });
+    return m_starts[block] + static_cast<int>(inside - rows.begin());
+}
