@@ -43,6 +43,7 @@ int ListModel::Bound(const ListRow& probe, bool upper) const {
 int ListModel::InsertColumn(int column, const QString& heading) {
     column = std::clamp(column, 0, ColumnCount());
     beginInsertColumns(QModelIndex(), column, column);
+    ++m_changes;
     m_headings.insert(m_headings.begin() + column, heading);
     for (int index = 0; column > 0 && index < RowCount(); ++index) {
         auto& cells = m_rows.At(index).cells;
@@ -57,10 +58,23 @@ QString ListModel::Heading(int column) const {
     return column >= 0 && column < ColumnCount() ? m_headings[column] : QString();
 }
 
+std::unique_ptr<ListRow> ListModel::TakeLastMiss(const std::string& text, int& place) {
+    if (!m_sorted || m_disorder != 0 || m_lastMiss.changes != m_changes || !m_lastMiss.row ||
+        m_lastMiss.row->cells[0] != text)
+        return nullptr;
+    place = m_lastMiss.place;
+    return std::move(m_lastMiss.row);
+}
+
 int ListModel::InsertRow(int requested, const std::string& text) {
-    auto row = std::make_unique<ListRow>(ListRow{Fold(text), {text}});
-    // After every row that sorts before or with it, so equal texts keep their arrival order.
-    const int index = m_sorted ? Bound(*row, true) : std::clamp(requested, 0, RowCount());
+    int index = 0;
+    auto row = TakeLastMiss(text, index);
+    if (!row) {
+        row = std::make_unique<ListRow>(ListRow{Fold(text), {text}});
+        // After every row that sorts before or with it, so equal texts keep their arrival order.
+        index = m_sorted ? Bound(*row, true) : std::clamp(requested, 0, RowCount());
+    }
+    ++m_changes;
     // A row placed by its text in rows that stand in order keeps them in order.
     const bool countDisorder = !m_sorted || m_disorder != 0;
     if (countDisorder && index > 0 && index < RowCount() && OutOfOrder(index - 1))
@@ -87,6 +101,7 @@ bool ListModel::SetCell(int row, int column, const std::string& text) {
     if (column >= static_cast<int>(target.cells.size()))
         target.cells.resize(column + 1);
     if (column == 0) {
+        ++m_changes;
         // The row keeps its index; only the count of pairs against the order changes.
         CountDisorderAround(row, -1);
         target.key = Fold(text);
@@ -103,6 +118,7 @@ void ListModel::Clear() {
     if (RowCount() == 0)
         return;
     beginRemoveRows(QModelIndex(), 0, RowCount() - 1);
+    ++m_changes;
     m_rows.Clear();
     m_disorder = 0;
     endRemoveRows();
@@ -110,8 +126,13 @@ void ListModel::Clear() {
 
 int ListModel::Find(const std::string& text) const {
     if (m_disorder == 0) {
-        const int place = Bound(ListRow{Fold(text), {text}}, false);
-        return place < RowCount() && m_rows.At(place).cells[0] == text ? place : -1;
+        auto probe = std::make_unique<ListRow>(ListRow{Fold(text), {text}});
+        const int place = Bound(*probe, false);
+        if (place < RowCount() && m_rows.At(place).cells[0] == text)
+            return place;
+        // No row equals it, so the new row's place after its equals is this place too.
+        m_lastMiss = Miss{std::move(probe), place, m_changes};
+        return -1;
     }
     for (int row = 0; row < RowCount(); ++row)
         if (m_rows.At(row).cells[0] == text)
@@ -130,6 +151,7 @@ void ListModel::Sort() {
         newIndexOf[static_cast<std::size_t>(order[place])] = static_cast<int>(place);
     m_rows.Reorder(order);
     m_disorder = 0;
+    ++m_changes;
     // The selection is a set of persistent indexes: it moves with its row.
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

@@ -6,6 +6,7 @@
 #include "platform/RowStore.h"
 
 #include <QAbstractTableModel>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,20 @@ private:
     bool OutOfOrder(int first) const; // rows first and first + 1 stand against the order
     void CountDisorderAround(int row, int sign);
 
+    // The row an unsuccessful Find built for its text, with the place it found: the insert of that
+    // text that usually follows (the add handler tests each path first) needs no second search.
+    std::unique_ptr<ListRow> TakeLastMiss(const std::string& text, int& place);
+    struct Miss {
+        std::unique_ptr<ListRow> row;
+        int place = 0;
+        long long changes = -1;
+    };
+
     bool m_sorted;
     std::vector<QString> m_headings;
     RowStore m_rows;
     // Neighbouring pairs against the order; while 0, Find searches in logarithmic time.
     int m_disorder = 0;
+    long long m_changes = 0; // every change of the rows or their column-0 texts
+    mutable Miss m_lastMiss;
 };

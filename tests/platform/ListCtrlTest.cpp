@@ -64,6 +64,41 @@ TEST_F(ListCtrlTest, FindsExactTextOnly) {
 
 // Changing column 0 keeps every row at its index; finding still works, and SortItems restores
 // the order with the selection staying on its row.
+// A Find that misses remembers where its text would go; changes in between must not let a later
+// insert of that text land on the remembered place.
+TEST_F(ListCtrlTest, InsertAfterAMissedFindLandsInOrder) {
+    struct Between {
+        const char* name;
+        void (*change)(CListCtrl& list);
+        std::vector<std::string> expected;
+    };
+    const Between cases[] = {
+        {"nothing", [](CListCtrl&) {}, {"/m/a", "/m/c", "/m/e"}},
+        {"another insert ahead",
+         [](CListCtrl& list) { list.InsertItem(0, "/m/b"); },
+         {"/m/a", "/m/b", "/m/c", "/m/e"}},
+        {"column 0 changed, then sorted",
+         [](CListCtrl& list) {
+             list.SetItemText(0, 0, "/m/z");
+             list.SortItems();
+         },
+         {"/m/c", "/m/e", "/m/z"}},
+        {"all deleted", [](CListCtrl& list) { list.DeleteAllItems(); }, {"/m/c"}},
+    };
+    for (const Between& row : cases) {
+        SCOPED_TRACE(row.name);
+        List().DeleteAllItems();
+        List().InsertItem(0, "/m/a");
+        List().InsertItem(1, "/m/e");
+        EXPECT_EQ(List().FindItem("/m/c"), -1);
+        row.change(List());
+        List().InsertItem(List().GetItemCount(), "/m/c");
+        EXPECT_EQ(Column0(), row.expected);
+        const auto place = std::find(row.expected.begin(), row.expected.end(), "/m/c");
+        EXPECT_EQ(List().FindItem("/m/c"), place - row.expected.begin());
+    }
+}
+
 TEST_F(ListCtrlTest, SetItemTextNeverResortsUntilSortItems) {
     for (const char* text : {"/m/a", "/m/b", "/m/c", "/m/d"})
         List().InsertItem(List().GetItemCount(), text);
