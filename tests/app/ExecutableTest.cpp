@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -49,6 +50,11 @@ struct EndCase {
     const char* name;
     void (*end)(XvfbSession&, Window);
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExecutableTest : public ::testing::TestWithParam<EndCase> {
 protected:

@@ -3,6 +3,8 @@
 
 #include "platform/testing/UiDriver.h"
 
+#include <ostream>
+
 namespace {
 
 using QuitTest = MainWindowFixture;
@@ -11,6 +13,11 @@ struct QuitCase {
     const char* name;
     void (*close)(CBrisktuneDlg&);
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const QuitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const QuitCase kQuitCases[] = {
     {"QuitButton", [](CBrisktuneDlg& dlg) { UiDriver::ClickControl(dlg, IDC_QUIT); }},
