@@ -46,3 +46,22 @@ std::string MainWindowFixture::ReadBytes(const char* path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+void MainWindowFixture::AddFiles(const std::vector<CString>& paths) {
+    UiDriver::ModalScript script;
+    script.PickFiles(paths);
+    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
+    ASSERT_EQ(script.Unexpected(), 0);
+    ASSERT_EQ(script.Pending(), 0);
+}
+
+void MainWindowFixture::ClickRow(int row) {
+    UiDriver::ClickListRow(Dlg(), IDC_FILE_LIST, row);
+}
+
+std::vector<std::string> MainWindowFixture::Paths() {
+    std::vector<std::string> paths;
+    for (int row = 0; row < Dlg().m_fileList.GetItemCount(); ++row)
+        paths.push_back(Dlg().m_fileList.GetItemText(row, COL_PATH).Bytes());
+    return paths;
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -26,6 +27,12 @@ protected:
                      const std::string& trailerBytes = std::string()) const;
     // All bytes of a file; "" when it cannot be read.
     static std::string ReadBytes(const char* path);
+
+    // Presses "&AddFiles..." and chooses these files in the real open-file dialog.
+    void AddFiles(const std::vector<CString>& paths);
+    void ClickRow(int row);
+    // The path column of every row, top to bottom.
+    std::vector<std::string> Paths();
 
     std::string m_folder;
 

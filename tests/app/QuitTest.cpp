@@ -33,18 +33,17 @@ TEST_P(QuitWayTest, ClosesAtOnceAndWritesNothing) {
     const std::string audio = "\xFF\xFB audio";
     const std::string trailer = "TAG" + std::string(125, '\0');
     const CString path = WriteMp3("song.mp3", audio, trailer);
-    UiDriver::ModalScript script;
-    script.PickFiles({path});
-    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
+    AddFiles({path});
     ASSERT_EQ(Dlg().m_fileList.GetItemCount(), 1);
-    UiDriver::ClickListRow(Dlg(), IDC_FILE_LIST, 0);
+    UiDriver::ModalScript script;
+    ClickRow(0);
     UiDriver::TypeText(Dlg(), IDC_TITLE, "Changed");
 
     GetParam().close(Dlg());
     UiDriver::ProcessEvents();
 
     EXPECT_EQ(Dlg().GetSafeHwnd(), nullptr);
-    EXPECT_EQ(script.Seen().size(), 1u); // only the file dialog
+    EXPECT_TRUE(script.Seen().empty());
     EXPECT_EQ(script.Unexpected(), 0);
     EXPECT_EQ(ReadBytes(path), audio + trailer);
 }

@@ -25,14 +25,6 @@ public:
 
 } // namespace
 
-void HardeningWindowTest::AddFiles(const std::vector<CString>& paths) {
-    UiDriver::ModalScript script;
-    script.PickFiles(paths);
-    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
-    EXPECT_EQ(script.Unexpected(), 0);
-    EXPECT_EQ(script.Pending(), 0);
-}
-
 std::vector<UiDriver::SeenModal> HardeningWindowTest::Press(int buttonId,
                                                             const std::vector<int>& answers) {
     UiDriver::ModalScript script;
@@ -45,11 +37,4 @@ std::vector<UiDriver::SeenModal> HardeningWindowTest::Press(int buttonId,
     EXPECT_EQ(script.Unexpected(), 0);
     EXPECT_EQ(script.Pending(), 0);
     return script.Seen();
-}
-
-std::vector<std::string> HardeningWindowTest::Paths() {
-    std::vector<std::string> paths;
-    for (int row = 0; row < Dlg().m_fileList.GetItemCount(); ++row)
-        paths.push_back(Dlg().m_fileList.GetItemText(row, COL_PATH).Bytes());
-    return paths;
 }

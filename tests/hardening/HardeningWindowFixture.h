@@ -11,12 +11,9 @@
 
 class HardeningWindowTest : public MainWindowFixture {
 protected:
-    // Presses "&AddFiles..." and chooses these files.
-    void AddFiles(const std::vector<CString>& paths);
     // Presses the button and answers the message boxes it opens, in order; gives what they showed.
     // The process is ended if the press takes more than PRESS_SECONDS.
     std::vector<UiDriver::SeenModal> Press(int buttonId, const std::vector<int>& answers);
-    std::vector<std::string> Paths();
 
     static constexpr unsigned PRESS_SECONDS = 5;
 };

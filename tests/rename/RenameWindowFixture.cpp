@@ -17,20 +17,8 @@ CString RenameWindowTest::MakeFile(const char* name, const char* title, const ch
                     std::string(trailer.begin(), trailer.end()));
 }
 
-void RenameWindowTest::AddFiles(const std::vector<CString>& paths) {
-    UiDriver::ModalScript script;
-    script.PickFiles(paths);
-    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
-    ASSERT_EQ(script.Unexpected(), 0);
-    ASSERT_EQ(script.Pending(), 0);
-}
-
 void RenameWindowTest::SetPattern(const std::string& pattern) {
     Dlg().m_namePatternEdit.SetWindowText(CString(pattern));
-}
-
-void RenameWindowTest::ClickRow(int row) {
-    UiDriver::ClickListRow(Dlg(), IDC_FILE_LIST, row);
 }
 
 void RenameWindowTest::TypeInto(int fieldId, const char* text) {
@@ -52,14 +40,6 @@ std::vector<Shown> RenameWindowTest::PressRenameAll(int answer, int boxesAfterQu
         shown.emplace_back(seen.caption.Bytes(), seen.text.Bytes());
     }
     return shown;
-}
-
-std::vector<std::string> RenameWindowTest::Paths() {
-    std::vector<std::string> paths;
-    for (int row = 0; row < Dlg().m_fileList.GetItemCount(); ++row) {
-        paths.push_back(Dlg().m_fileList.GetItemText(row, COL_PATH).Bytes());
-    }
-    return paths;
 }
 
 std::vector<std::string> RenameWindowTest::FolderEntries() const {

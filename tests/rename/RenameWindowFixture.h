@@ -17,17 +17,13 @@ protected:
     // A file of a few audio bytes (its name among them, so every file's bytes differ) and a tag
     // with this title and artist; gives its path.
     CString MakeFile(const char* name, const char* title, const char* artist = "Alpha") const;
-    // Presses "&AddFiles..." and chooses these files in the open-file dialog.
-    void AddFiles(const std::vector<CString>& paths);
     void SetPattern(const std::string& pattern);
-    void ClickRow(int row);
     void TypeInto(int fieldId, const char* text);
 
     // Presses "&Rename all files", gives the question this answer and every box after it OK.
     std::vector<Shown> PressRenameAll(int answer, int boxesAfterQuestion);
     const std::vector<UiDriver::SeenModal>& LastSeen() const { return m_seen; }
 
-    std::vector<std::string> Paths();
     std::vector<std::string> FolderEntries() const; // names in the test's folder, sorted
 
     static Shown Error(const CString& oldPath, const CString& newPath);

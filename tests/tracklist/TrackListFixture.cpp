@@ -44,14 +44,6 @@ bool TrackListTest::ReadTag(const CString& path, TagTexts& texts) {
     return true;
 }
 
-void TrackListTest::AddFiles(const std::vector<CString>& paths) {
-    UiDriver::ModalScript script;
-    script.PickFiles(paths);
-    UiDriver::ClickControl(Dlg(), IDC_ADD_FILES);
-    ASSERT_EQ(script.Unexpected(), 0);
-    ASSERT_EQ(script.Pending(), 0);
-}
-
 std::vector<CString> TrackListTest::PressAnsweringOk(int buttonId, int expectedBoxes) {
     UiDriver::ModalScript script;
     for (int i = 0; i < expectedBoxes; ++i)
@@ -63,10 +55,6 @@ std::vector<CString> TrackListTest::PressAnsweringOk(int buttonId, int expectedB
     for (const UiDriver::SeenModal& seen : script.Seen())
         texts.push_back(seen.text);
     return texts;
-}
-
-void TrackListTest::ClickRow(int row) {
-    UiDriver::ClickListRow(Dlg(), IDC_FILE_LIST, row);
 }
 
 CEdit& TrackListTest::EditOf(int fieldId) {

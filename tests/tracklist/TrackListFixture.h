@@ -21,11 +21,8 @@ protected:
     // The file's tag as the tag code reads it; false without one.
     static bool ReadTag(const CString& path, TagTexts& tag);
 
-    // Presses "&AddFiles..." and chooses these files in the open-file dialog.
-    void AddFiles(const std::vector<CString>& paths);
     // Presses a button that may open message boxes, answering each with OK; gives their texts.
     std::vector<CString> PressAnsweringOk(int buttonId, int expectedBoxes);
-    void ClickRow(int row);
     void TypeInto(int fieldId, const char* text);
 
     CString Cell(int row, int column);
