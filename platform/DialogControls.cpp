@@ -1,6 +1,7 @@
 #include "platform/DialogControls.h"
 
 #include "platform/EditWidget.h"
+#include "platform/LabelWidget.h"
 #include "platform/ListView.h"
 #include "platform/ProgressBar.h"
 #include "platform/QtConvert.h"
@@ -27,13 +28,7 @@ QWidget* CreatePushButton(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* CreateLabel(const ControlTemplate& control, QWidget* parent) {
-    auto* label = new QLabel(ToQt(control.text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap((control.style & CTL_NOWORDWRAP) == 0);
-    // Static texts let clicks through to what lies under them.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    return new LabelWidget(ToQt(control.text), (control.style & CTL_NOWORDWRAP) == 0, parent);
 }
 
 QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {

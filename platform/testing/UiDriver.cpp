@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QTest>
 
 namespace UiDriver {
@@ -134,6 +135,23 @@ CRect ControlRect(CWnd& dialog, int id) {
 CString DialogCaption(CWnd& dialog) {
     const DialogWidget* window = WindowOf(dialog);
     return window ? FromQt(window->windowTitle()) : CString();
+}
+
+std::vector<int> InkedRows(CWnd& dialog, int id) {
+    std::vector<int> rows;
+    QWidget* control = ControlOf(dialog, id);
+    if (control == nullptr)
+        return rows;
+    const QImage image = control->grab().toImage();
+    const QRgb background = control->palette().color(control->backgroundRole()).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = image.pixel(x, y) != background;
+        if (inked)
+            rows.push_back(y);
+    }
+    return rows;
 }
 
 CString AccessibleName(CWnd& dialog, int id) {

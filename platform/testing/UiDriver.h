@@ -36,6 +36,9 @@ void PickComboItem(CWnd& dialog, int id, int index);
 bool IsControlShown(CWnd& dialog, int id);
 CRect ControlRect(CWnd& dialog, int id); // relative to the dialog's client area
 CString DialogCaption(CWnd& dialog);
+// The pixel rows of a control, counted from its top, on which it paints anything but its
+// background colour.
+std::vector<int> InkedRows(CWnd& dialog, int id);
 // The name assistive tools read for a control ("" when it has none).
 CString AccessibleName(CWnd& dialog, int id);
 // Lets queued window-system events run (painting, deferred deletes).

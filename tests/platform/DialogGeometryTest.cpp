@@ -62,6 +62,18 @@ TEST_F(DialogGeometryTest, ControlsCarryTheirLabelsAsAccessibleNames) {
 }
 
 // A dialog whose template is missing does not open.
+// A wrapping label shows only the lines that fit its height whole: nearly two lines' height shows
+// the first line alone, with no sliver of the second below it.
+TEST_F(DialogGeometryTest, LabelsShowOnlyWholeLines) {
+    Open(IDD_TEST_LABELS);
+    const std::vector<int> one = UiDriver::InkedRows(*m_dlg, IDC_ONE_LINE);
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(UiDriver::InkedRows(*m_dlg, IDC_ALMOST_TWO_LINES), one);
+    const std::vector<int> two = UiDriver::InkedRows(*m_dlg, IDC_TWO_LINES);
+    ASSERT_FALSE(two.empty());
+    EXPECT_GT(two.back(), one.back() + 2); // the second line, below the first
+}
+
 TEST_F(DialogGeometryTest, MissingTemplateOpensNothing) {
     CTestDlg missing(999);
     EXPECT_FALSE(missing.Create());

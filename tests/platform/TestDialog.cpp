@@ -83,8 +83,17 @@ constexpr DialogTemplate kLockedCancelDialog{IDD_TEST_LOCKED_CANCEL,
                                              {},
                                              {}};
 
+constexpr const char* kLongText = "one two three four five six seven eight nine ten";
+constexpr ControlTemplate kLabelControls[] = {
+    {K::Label, IDC_ONE_LINE, kLongText, 10, 10, 40, 9, 0},
+    {K::Label, IDC_ALMOST_TWO_LINES, kLongText, 60, 10, 40, 15, 0},
+    {K::Label, IDC_TWO_LINES, kLongText, 110, 10, 40, 18, 0},
+};
+constexpr DialogTemplate kLabelsDialog{
+    IDD_TEST_LABELS, "Labels", "MS Sans Serif", 8, 160, 40, DLG_SYSMENU, kLabelControls, {}, {}};
+
 const DialogTemplate* const kDialogs[] = {&kTestDialog, &kOkDialog, &kOkCancelDialog,
-                                          &kLockedCancelDialog};
+                                          &kLockedCancelDialog, &kLabelsDialog};
 // A two-by-two picture in two colours.
 const char* const kIconXpm[] = {"2 2 2 1", "a c #000000", "b c #FFFFFF", "ab", "ba"};
 const IconResource kIcons[] = {{IDI_TEST, kIconXpm}};

@@ -17,6 +17,7 @@ constexpr UINT IDD_TEST = 500;               // every kind of control; no OK, hi
 constexpr UINT IDD_TEST_OK = 501;            // an OK button as the default button
 constexpr UINT IDD_TEST_OK_CANCEL = 502;     // OK and an enabled Cancel
 constexpr UINT IDD_TEST_LOCKED_CANCEL = 503; // OK and a disabled Cancel
+constexpr UINT IDD_TEST_LABELS = 504;        // one long text in labels of several heights
 
 // Controls of IDD_TEST, in creation order.
 constexpr int IDC_LIMITED = 2001;
@@ -30,6 +31,11 @@ constexpr int IDC_READONLY = 2008;
 constexpr int IDC_HIDDEN_EDIT = 2009;
 constexpr int IDC_LOCKED_DEFAULT = 2010;
 constexpr int IDC_UNSORTED_COMBO = 2011;
+
+// Labels of IDD_TEST_LABELS, as high as one line, almost two lines, and two whole lines.
+constexpr int IDC_ONE_LINE = 2101;
+constexpr int IDC_ALMOST_TWO_LINES = 2102;
+constexpr int IDC_TWO_LINES = 2103;
 
 // Other resources of the tests.
 constexpr UINT IDS_TEST = 600;
