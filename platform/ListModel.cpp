@@ -98,8 +98,11 @@ bool ListModel::SetCell(int row, int column, const std::string& text) {
     if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
         return false;
     ListRow& target = m_rows.At(row);
+    // All columns at once: reading fills them one after the other.
     if (column >= static_cast<int>(target.cells.size()))
-        target.cells.resize(column + 1);
+        target.cells.resize(static_cast<std::size_t>(ColumnCount()));
+    if (target.cells[column] == text)
+        return true; // nothing to show anew
     if (column == 0) {
         ++m_changes;
         // The row keeps its index; only the count of pairs against the order changes.
