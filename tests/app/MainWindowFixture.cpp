@@ -3,16 +3,8 @@
 #include "platform/testing/UiDriver.h"
 #include "res/Resources.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdlib.h>
-
 void MainWindowFixture::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brisktune-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
-
+    ASSERT_FALSE(m_folder.empty());
     AfxSetResourceHandle(&g_resources);
     m_dlg = std::make_unique<CBrisktuneDlg>();
     ASSERT_TRUE(m_dlg->Create());
@@ -24,9 +16,6 @@ void MainWindowFixture::TearDown() {
         m_dlg->DestroyWindow();
     m_dlg.reset();
     UiDriver::ProcessEvents();
-    std::error_code ignored;
-    if (!m_folder.empty())
-        std::filesystem::remove_all(m_folder, ignored);
 }
 
 CString MainWindowFixture::PathOf(const char* name) const {
@@ -36,15 +25,8 @@ CString MainWindowFixture::PathOf(const char* name) const {
 CString MainWindowFixture::WriteMp3(const char* name, const std::string& audioBytes,
                                     const std::string& trailerBytes) const {
     const CString path = PathOf(name);
-    std::ofstream file(path.Bytes(), std::ios::binary);
-    file << audioBytes << trailerBytes;
-    EXPECT_TRUE(file.good()) << "cannot write " << path;
+    EXPECT_TRUE(WriteBytes(path.Bytes(), audioBytes + trailerBytes)) << "cannot write " << path;
     return path;
-}
-
-std::string MainWindowFixture::ReadBytes(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void MainWindowFixture::AddFiles(const std::vector<CString>& paths) {

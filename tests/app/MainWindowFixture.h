@@ -4,6 +4,7 @@
 
 #include "app/BrisktuneDlg.h"
 #include "platform/String.h"
+#include "tests/common/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,9 +13,9 @@
 
 class MainWindowFixture : public ::testing::Test {
 protected:
-    // Registers the resources, makes the folder and creates the window.
+    // Registers the resources and creates the window; the folder is made with the fixture.
     void SetUp() override;
-    // Destroys the window, if a test has not done so, and removes the folder with its contents.
+    // Destroys the window, if a test has not done so; the folder goes with the fixture.
     void TearDown() override;
 
     CBrisktuneDlg& Dlg() { return *m_dlg; }
@@ -25,8 +26,8 @@ protected:
     // beginning with "TAG", or nothing). Gives its full path.
     CString WriteMp3(const char* name, const std::string& audioBytes,
                      const std::string& trailerBytes = std::string()) const;
-    // All bytes of a file; "" when it cannot be read.
-    static std::string ReadBytes(const char* path);
+    // All bytes of a file; "<missing>" when it cannot be opened.
+    static std::string ReadBytes(const char* path) { return ::ReadBytes(path); }
 
     // Presses "&AddFiles..." and chooses these files in the real open-file dialog.
     void AddFiles(const std::vector<CString>& paths);
@@ -34,7 +35,8 @@ protected:
     // The path column of every row, top to bottom.
     std::vector<std::string> Paths();
 
-    std::string m_folder;
+    ScratchFolder m_scratch; // made before SetUp, removed after TearDown
+    const std::string& m_folder = m_scratch.Path();
 
 private:
     std::unique_ptr<CBrisktuneDlg> m_dlg;

@@ -2,7 +2,8 @@
 // folder or in a circle, a socket, and a file cut down to a few bytes. Nothing blocks, nothing is
 // created, and what a link points to stays as it was.
 
-#include "tests/hardening/ScratchFolder.h"
+#include "tests/common/ChildProcess.h"
+#include "tests/common/ScratchFolder.h"
 #include "tests/hardening/TrailerImage.h"
 
 #include <filesystem>

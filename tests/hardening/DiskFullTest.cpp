@@ -3,8 +3,9 @@
 // file must end up either with its whole new trailer (and true reported) or exactly as it was (and
 // false reported).
 
+#include "tests/common/ChildProcess.h"
+#include "tests/common/ScratchFolder.h"
 #include "tests/hardening/ScopedMount.h"
-#include "tests/hardening/ScratchFolder.h"
 #include "tests/hardening/TrailerImage.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // still hold its original audio, followed by its trailer from before the round or the round's new
 // trailer (or no trailer, if it had none and was not reached), never anything in between.
 
-#include "tests/hardening/ScratchFolder.h"
+#include "tests/common/ScratchFolder.h"
 #include "tests/hardening/TrailerImage.h"
 
 #include <chrono>

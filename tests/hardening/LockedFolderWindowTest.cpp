@@ -2,9 +2,9 @@
 // read-only mount or the immutable flag on the folder of an ext2 image. Every row is reported with
 // its own message, the list keeps its paths, and no file moves.
 
+#include "tests/common/ScratchFolder.h"
 #include "tests/hardening/HardeningWindowFixture.h"
 #include "tests/hardening/ScopedMount.h"
-#include "tests/hardening/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <linux/fs.h>

@@ -4,7 +4,7 @@
 // target existed.
 
 #include "rename/NoReplaceRename.h"
-#include "tests/hardening/ScratchFolder.h"
+#include "tests/common/ScratchFolder.h"
 
 #include <cerrno>
 #include <fcntl.h>

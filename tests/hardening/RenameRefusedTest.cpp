@@ -2,8 +2,9 @@
 // folder the user may not write to. Every rename reports failure and nothing moves.
 
 #include "rename/NoReplaceRename.h"
+#include "tests/common/ChildProcess.h"
+#include "tests/common/ScratchFolder.h"
 #include "tests/hardening/ScopedMount.h"
-#include "tests/hardening/ScratchFolder.h"
 
 #include <cerrno>
 #include <grp.h>

@@ -1,8 +1,9 @@
 // Tags written where the system refuses every change: a read-only mount, an immutable file and an
 // append-only file. Writing gives false and leaves every byte as it was; reading still works.
 
+#include "tests/common/ChildProcess.h"
+#include "tests/common/ScratchFolder.h"
 #include "tests/hardening/ScopedMount.h"
-#include "tests/hardening/ScratchFolder.h"
 #include "tests/hardening/TrailerImage.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "rename/NoReplaceRename.h"
-#include "tests/rename/TempFolder.h"
+#include "tests/common/ChildProcess.h"
+#include "tests/common/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 namespace {
 
 const char* const BYTES = "audio\x01\x02TAG";
+constexpr unsigned CHILD_SECONDS = 10; // a blocked call ends the child instead of the test
 
 // Makes renameat2 fail with this error in the calling process from now on, as a file system
 // without RENAME_NOREPLACE or a kernel without the call would.
@@ -38,12 +40,14 @@ struct Attempt {
 
 // Runs NoReplaceRename in a child whose renameat2 answers with this error; 0 means no filter.
 Attempt RenameWithRenameat2Failing(int error, const std::string& from, const std::string& to) {
-    const int code = RunInChild([&] {
-        if (!FailRenameat2With(error)) {
-            return 255;
-        }
-        return NoReplaceRename(from.c_str(), to.c_str()) ? 0 : errno;
-    });
+    const int code = RunInChild(
+        [&] {
+            if (!FailRenameat2With(error)) {
+                return 255;
+            }
+            return NoReplaceRename(from.c_str(), to.c_str()) ? 0 : errno;
+        },
+        CHILD_SECONDS);
     return {code == 0, code};
 }
 
@@ -84,7 +88,7 @@ protected:
     Attempt Rename(const std::string& from, const std::string& to) {
         return GetParam().rename(from, to);
     }
-    TempFolder m_folder;
+    ScratchFolder m_folder;
 };
 
 TEST_P(RenameWayTest, MovesFileToFreeName) {
@@ -92,37 +96,37 @@ TEST_P(RenameWayTest, MovesFileToFreeName) {
     const std::string to = m_folder.PathOf("new.mp3");
     EXPECT_TRUE(Rename(from, to).renamed);
     EXPECT_FALSE(Exists(from));
-    EXPECT_EQ(ContentsOf(to), BYTES);
+    EXPECT_EQ(ReadBytes(to), BYTES);
 }
 
 TEST_P(RenameWayTest, RenameNeverReplacesExistingEntry) {
     struct Target {
         const char* name;
-        void (*make)(const TempFolder& folder, const std::string& path);
+        void (*make)(const ScratchFolder& folder, const std::string& path);
         const char* contents; // what reading the target gives, before and after
     };
     const Target targets[] = {
-        {"File", [](const TempFolder& f, const std::string&) { f.CreateFile("t", "other"); },
+        {"File", [](const ScratchFolder& f, const std::string&) { f.CreateFile("t", "other"); },
          "other"},
-        {"Folder", [](const TempFolder& f, const std::string&) { f.CreateFolder("t"); }, ""},
+        {"Folder", [](const ScratchFolder& f, const std::string&) { f.CreateFolder("t"); }, ""},
         {"DanglingLink",
-         [](const TempFolder&, const std::string& path) {
+         [](const ScratchFolder&, const std::string& path) {
              ASSERT_EQ(symlink("nowhere", path.c_str()), 0);
          },
          "<missing>"},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
-        TempFolder folder;
+        ScratchFolder folder;
         const std::string from = folder.CreateFile("old.mp3", BYTES);
         const std::string to = folder.PathOf("t");
         target.make(folder, to);
         const Attempt attempt = Rename(from, to);
         EXPECT_FALSE(attempt.renamed);
         EXPECT_EQ(attempt.error, EEXIST);
-        EXPECT_EQ(ContentsOf(from), BYTES);
+        EXPECT_EQ(ReadBytes(from), BYTES);
         EXPECT_TRUE(Exists(to));
-        EXPECT_EQ(ContentsOf(to), target.contents);
+        EXPECT_EQ(ReadBytes(to), target.contents);
     }
 }
 
@@ -139,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, RenameWayTest, ::testing::ValuesIn(RENAME_WAYS),
 
 class NoReplaceRenameTest : public ::testing::Test {
 protected:
-    TempFolder m_folder;
+    ScratchFolder m_folder;
 };
 
 TEST_F(NoReplaceRenameTest, OwnNameIsSuccessWithoutTouchingFile) {
@@ -155,7 +159,7 @@ TEST_F(NoReplaceRenameTest, OwnNameIsSuccessWithoutTouchingFile) {
     EXPECT_EQ(after.st_nlink, 1U);
     EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
     EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
-    EXPECT_EQ(ContentsOf(path), BYTES);
+    EXPECT_EQ(ReadBytes(path), BYTES);
 }
 
 TEST_F(NoReplaceRenameTest, OwnNameOfMissingFileFails) {
@@ -170,7 +174,7 @@ TEST_F(NoReplaceRenameTest, OtherRenameErrorsDoNotFallBackToLinks) {
     const Attempt attempt = RenameWithRenameat2Failing(EPERM, from, to);
     EXPECT_FALSE(attempt.renamed);
     EXPECT_EQ(attempt.error, EPERM);
-    EXPECT_EQ(ContentsOf(from), BYTES);
+    EXPECT_EQ(ReadBytes(from), BYTES);
     EXPECT_FALSE(Exists(to));
 }
 
@@ -198,18 +202,20 @@ TEST_F(NoReplaceRenameTest, FallbackUndoesLinkWhenOldNameStays) {
         }
     }
     ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
-    const int code = RunInChild([&] {
-        if (root && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
-            return 255;
-        }
-        return LinkThenUnlinkRename(from.c_str(), to.c_str()) ? 0 : errno;
-    });
+    const int code = RunInChild(
+        [&] {
+            if (root && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) {
+                return 255;
+            }
+            return LinkThenUnlinkRename(from.c_str(), to.c_str()) ? 0 : errno;
+        },
+        CHILD_SECONDS);
     EXPECT_EQ(code, EACCES);
     EXPECT_FALSE(Exists(to));
     struct stat status {};
     ASSERT_EQ(stat(from.c_str(), &status), 0);
     EXPECT_EQ(status.st_nlink, 1U);
-    EXPECT_EQ(ContentsOf(from), BYTES);
+    EXPECT_EQ(ReadBytes(from), BYTES);
 }
 
 } // namespace
