@@ -54,7 +54,7 @@ TEST_F(WriteFailureTest, FileThatCannotBeOpenedForWritingStaysByteForByte) {
         const std::string path = CreateFile(c.name, before);
         ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
         EXPECT_EQ(RunInChild([&] { return root && !DropToNobody() ? 2 : WriteResult(path); }), 0);
-        EXPECT_EQ(ContentsOf(path), before);
+        EXPECT_EQ(ReadBytes(path), before);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(WriteFailureTest, ShortWriteLeavesFileAsItWas) {
                       return setrlimit(RLIMIT_FSIZE, &fileSize) != 0 ? 2 : WriteResult(path);
                   }),
                   0);
-        EXPECT_EQ(ContentsOf(path), c.before);
+        EXPECT_EQ(ReadBytes(path), c.before);
     }
 }
 

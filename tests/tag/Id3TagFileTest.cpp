@@ -145,7 +145,7 @@ TEST_F(WriteToFileTest, Cases) {
         CId3Tag tag;
         SetTexts(tag, c.texts);
         EXPECT_TRUE(tag.WriteToFile(path.c_str()));
-        EXPECT_EQ(ContentsOf(path), c.after);
+        EXPECT_EQ(ReadBytes(path), c.after);
         ExpectTexts(TextsOf(tag), c.texts);
     }
 }
@@ -157,7 +157,7 @@ TEST_F(WriteToFileTest, SecondWriteReplacesAppendedTrailer) {
     ASSERT_TRUE(tag.WriteToFile(path.c_str()));
     SetTexts(tag, TaggedTexts("Second"));
     ASSERT_TRUE(tag.WriteToFile(path.c_str()));
-    EXPECT_EQ(ContentsOf(path),
+    EXPECT_EQ(ReadBytes(path),
               AUDIO + RawTrailer({.marker = "tag"}) + RawTrailer(Tagged("Second"), ' '));
 }
 
@@ -177,7 +177,7 @@ TEST_F(WriteToFileTest, WritingBackVersion11TrailerTurnsTrackBytesIntoSpaces) {
     CId3Tag tag;
     ASSERT_TRUE(tag.ReadFromFile(path.c_str()));
     ASSERT_TRUE(tag.WriteToFile(path.c_str()));
-    const std::string after = ContentsOf(path);
+    const std::string after = ReadBytes(path);
     EXPECT_EQ(after, AUDIO + RawTrailer(Tagged("S", std::string(28, 'c')), ' '));
     EXPECT_EQ(after.substr(AUDIO.size() + 125, 2), "  ");
 }
@@ -188,7 +188,7 @@ TEST_F(WriteToFileTest, EmptyAndMissingFilesGetNoTag) {
     CId3Tag tag;
     EXPECT_FALSE(tag.WriteToFile(empty.c_str()));
     EXPECT_FALSE(tag.WriteToFile(missing.c_str()));
-    EXPECT_EQ(ContentsOf(empty), "");
+    EXPECT_EQ(ReadBytes(empty), "");
     EXPECT_FALSE(Exists(missing));
 }
 

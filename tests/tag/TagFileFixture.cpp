@@ -1,12 +1,5 @@
 #include "tests/tag/TagFileFixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 void PutField(std::string& trailer, std::size_t offset, std::size_t width,
@@ -26,41 +19,4 @@ std::string RawTrailer(const TrailerFields& fields, char fill) {
     PutField(trailer, 97, 30, fields.comment);
     trailer[127] = static_cast<char>(fields.genre);
     return trailer;
-}
-
-void TagFileTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tagtest.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
-}
-
-void TagFileTest::TearDown() {
-    std::filesystem::remove_all(m_folder);
-}
-
-std::string TagFileTest::CreateFile(const char* name, const std::string& bytes) const {
-    const std::string path = PathOf(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::string TagFileTest::ContentsOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-bool TagFileTest::Exists(const std::string& path) {
-    return std::filesystem::exists(std::filesystem::symlink_status(path));
-}
-
-int RunInChild(const std::function<int()>& action) {
-    const pid_t child = fork();
-    if (child == 0) {
-        alarm(5);
-        _exit(action());
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
-        return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }

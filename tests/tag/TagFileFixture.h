@@ -1,7 +1,9 @@
 #pragma once
 // Real files in a fresh temporary folder per test, and trailers built byte by byte.
 
-#include <functional>
+#include "tests/common/ChildProcess.h"
+#include "tests/common/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -15,20 +17,14 @@ std::string RawTrailer(const TrailerFields& fields, char fill = '\0');
 
 class TagFileTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override { ASSERT_FALSE(m_folder.empty()); }
 
-    std::string PathOf(const char* name) const { return m_folder + "/" + name; }
+    std::string PathOf(const char* name) const { return m_scratch.PathOf(name); }
     // Creates the file with these bytes and gives its path.
-    std::string CreateFile(const char* name, const std::string& bytes) const;
+    std::string CreateFile(const char* name, const std::string& bytes) const {
+        return m_scratch.CreateFile(name, bytes);
+    }
 
-    static std::string ContentsOf(const std::string& path);
-    static bool Exists(const std::string& path);
-
-    std::string m_folder;
+    ScratchFolder m_scratch;
+    const std::string& m_folder = m_scratch.Path();
 };
-
-// Runs the action in a child process and gives its exit code, or minus the signal that ended it.
-// An alarm ends the child after a few seconds, so a call that blocks fails the test instead of
-// hanging it.
-int RunInChild(const std::function<int()>& action);
