@@ -1,11 +1,11 @@
 // The real program on a real (virtual) X display: it shows its window and ends with exit code 0
 // when asked to close, as a window manager asks, and when its Quit mnemonic is pressed.
 #include "tests/app/XvfbSession.h"
+#include "tests/common/ScratchFolder.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sys/wait.h>
@@ -14,7 +14,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Window = XvfbSession::Window;
 
 constexpr const char* kCaptionStart = "Brisktune   V1.01  (";
@@ -58,14 +57,9 @@ void PrintTo(const EndCase& c, std::ostream* out) {
 
 class ExecutableTest : public ::testing::TestWithParam<EndCase> {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brisktune-run-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr); // made with mode 0700, as required
-        m_runtimeFolder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_runtimeFolder); }
+    void SetUp() override { ASSERT_FALSE(m_runtimeFolder.Path().empty()); }
 
-    std::string m_runtimeFolder;
+    ScratchFolder m_runtimeFolder; // made with mode 0700, as a runtime folder must be
 };
 
 TEST_P(ExecutableTest, EndsWithExitCodeZero) {
@@ -73,7 +67,7 @@ TEST_P(ExecutableTest, EndsWithExitCodeZero) {
         GTEST_SKIP() << "no Xvfb";
     XvfbSession session;
     ASSERT_TRUE(session.Start());
-    const pid_t program = StartProgram(session.DisplayName(), m_runtimeFolder);
+    const pid_t program = StartProgram(session.DisplayName(), m_runtimeFolder.Path());
     ASSERT_GT(program, 0);
     const Window window = session.WaitForWindow(kCaptionStart);
     if (window == 0) {

@@ -3,9 +3,6 @@
 #include "platform/testing/UiDriver.h"
 #include "tag/Id3Tag.h"
 
-#include <algorithm>
-#include <filesystem>
-
 CString RenameWindowTest::MakeFile(const char* name, const char* title, const char* artist) const {
     CId3Tag tag;
     tag.Clear();
@@ -40,15 +37,6 @@ std::vector<Shown> RenameWindowTest::PressRenameAll(int answer, int boxesAfterQu
         shown.emplace_back(seen.caption.Bytes(), seen.text.Bytes());
     }
     return shown;
-}
-
-std::vector<std::string> RenameWindowTest::FolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 Shown RenameWindowTest::Error(const CString& oldPath, const CString& newPath) {

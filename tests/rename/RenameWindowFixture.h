@@ -24,7 +24,8 @@ protected:
     std::vector<Shown> PressRenameAll(int answer, int boxesAfterQuestion);
     const std::vector<UiDriver::SeenModal>& LastSeen() const { return m_seen; }
 
-    std::vector<std::string> FolderEntries() const; // names in the test's folder, sorted
+    // Names in the test's folder, sorted.
+    std::vector<std::string> FolderEntries() const { return SortedEntries(m_folder); }
 
     static Shown Error(const CString& oldPath, const CString& newPath);
 
