@@ -116,9 +116,9 @@ bool PickInFileDialog(QWidget* widget, const std::vector<CString>& paths) {
     return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
 }
 
-// Goes to the folder and waits until the dialog's file model has read it: it says so, or it
-// already lists every entry that its filters let through.
-bool ShowFolder(QFileDialog* dialog, const QString& folder) {
+// Waits until the dialog's file model has read the folder: it says so, or it already lists every
+// entry that its filters let through.
+bool WaitUntilListed(QFileDialog* dialog, const QString& folder, bool go) {
     auto* model = dialog->findChild<QFileSystemModel*>();
     if (model == nullptr)
         return false;
@@ -128,13 +128,18 @@ bool ShowFolder(QFileDialog* dialog, const QString& folder) {
         QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
             loaded = loaded || QDir::cleanPath(path) == wanted;
         });
-    dialog->setDirectory(folder);
+    if (go)
+        dialog->setDirectory(folder);
     const int entries =
         static_cast<int>(QDir(folder).entryList(model->nameFilters(), model->filter()).size());
     const bool listed = QTest::qWaitFor(
         [&] { return loaded || model->rowCount(model->index(wanted)) >= entries; }, kListingMs);
     QObject::disconnect(watch);
     return listed;
+}
+
+bool ShowFolder(QFileDialog* dialog, const QString& folder) {
+    return WaitUntilListed(dialog, folder, true);
 }
 
 // The file list the dialog shows: its list or its detail view, which share one selection.
@@ -158,6 +163,37 @@ bool SelectAllInFileDialog(QWidget* widget, const QString& folder) {
     view->setFocus(Qt::MouseFocusReason);
     InputEvents::PressKeys(dialog, "Ctrl+A");
     return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
+}
+
+bool DoubleClickNamesInFileDialog(QWidget* widget, const QString& folder,
+                                  const std::vector<CString>& names) {
+    const QPointer<QFileDialog> dialog(dynamic_cast<QFileDialog*>(widget));
+    auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+    if (model == nullptr || !ShowFolder(dialog, folder))
+        return false;
+    QString shown = folder;
+    for (const CString& name : names) {
+        QAbstractItemView* view = dialog.isNull() ? nullptr : ShownFileView(dialog);
+        if (view == nullptr || !dialog->isVisible())
+            return false; // ended before the last name
+        const QString path = QDir(shown).filePath(ToQt(name));
+        const QModelIndex index = model->index(path);
+        if (!index.isValid())
+            return false;
+        // As the window system delivers a double-click: press, release, double-click, release.
+        InputEvents::ActivateWindow(view);
+        const QPoint centre = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        if (!dialog.isNull() && dialog->isVisible())
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        if (!dialog.isNull() && dialog->isVisible() && model->isDir(index)) {
+            shown = path; // entered by the double-click, not by the script
+            if (!WaitUntilListed(dialog, shown, false))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool TypeEntriesInFileDialog(QWidget* widget, const QString& folder,
@@ -239,6 +275,12 @@ void ModalScript::TypeInFileDialog(const char* folder, std::vector<CString> entr
         [folder = ToQt(folder), entries = std::move(entries)](QWidget* widget) {
             return TypeEntriesInFileDialog(widget, folder, entries);
         });
+}
+
+void ModalScript::DoubleClickInFileDialog(const char* folder, std::vector<CString> names) {
+    m_impl->answers.push_back([folder = ToQt(folder), names = std::move(names)](QWidget* widget) {
+        return DoubleClickNamesInFileDialog(widget, folder, names);
+    });
 }
 
 void ModalScript::CancelFileDialog(const char* folder) {

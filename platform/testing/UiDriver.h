@@ -75,6 +75,9 @@ public:
     // The open-file dialog: go to the folder, then type each entry into the name field key by key
     // and press Return after it, as a user who enters a folder by its name and then names files.
     void TypeInFileDialog(const char* folder, std::vector<CString> entries);
+    // The open-file dialog: go to the folder, then double-click each name in the file list in
+    // turn; a folder is entered, a file ends the dialog.
+    void DoubleClickInFileDialog(const char* folder, std::vector<CString> names);
     // Presses Cancel; with a folder, only after going there and waiting until it is listed.
     void CancelFileDialog(const char* folder = nullptr);
     // Any other modal dialog (the about box): press keys in it ("Return", "Escape"), click one of

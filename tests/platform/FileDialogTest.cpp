@@ -127,6 +127,20 @@ TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
     }
 }
 
+// A double-click on a folder enters it; one on a file chooses that file.
+TEST_F(FileDialogTest, DoubleClickEntersFoldersAndChoosesAFile) {
+    MakeFile("a.mp3");
+    std::filesystem::create_directory(m_folder + "/sub");
+    const CString inside = MakeFile("sub/c.mp3");
+    UiDriver::ModalScript script;
+    script.DoubleClickInFileDialog(m_folder.c_str(), {"sub", "c.mp3"});
+    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
+                       m_dlg.get());
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Chosen(dialog), std::vector<CString>{inside});
+    EXPECT_EQ(script.Unexpected(), 0);
+}
+
 // Ctrl+A in the file list chooses every listed file; folders and filtered-out files are not.
 TEST_F(FileDialogTest, SelectAllChoosesEveryListedFile) {
     std::vector<CString> paths = {MakeFile("a.mp3"), MakeFile("b.mp3"), MakeFile("c d.mp3")};
