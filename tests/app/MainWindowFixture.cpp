@@ -37,6 +37,17 @@ void MainWindowFixture::AddFiles(const std::vector<CString>& paths) {
     ASSERT_EQ(script.Pending(), 0);
 }
 
+std::vector<UiDriver::SeenModal>
+MainWindowFixture::PressAnswering(int buttonId, const std::vector<int>& answers) {
+    UiDriver::ModalScript script;
+    for (int answer : answers)
+        script.AnswerMessageBox(answer);
+    UiDriver::ClickControl(Dlg(), buttonId);
+    EXPECT_EQ(script.Unexpected(), 0);
+    EXPECT_EQ(script.Pending(), 0);
+    return script.Seen();
+}
+
 void MainWindowFixture::ClickRow(int row) {
     UiDriver::ClickListRow(Dlg(), IDC_FILE_LIST, row);
 }

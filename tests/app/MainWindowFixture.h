@@ -4,6 +4,7 @@
 
 #include "app/BrisktuneDlg.h"
 #include "platform/String.h"
+#include "platform/testing/UiDriver.h"
 #include "tests/common/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ protected:
 
     // Presses "&AddFiles..." and chooses these files in the real open-file dialog.
     void AddFiles(const std::vector<CString>& paths);
+    // Presses the button and answers the message boxes it opens, in order; gives what they
+    // showed. A box more or fewer than the answers fails the test.
+    std::vector<UiDriver::SeenModal> PressAnswering(int buttonId, const std::vector<int>& answers);
     void ClickRow(int row);
     // The path column of every row, top to bottom.
     std::vector<std::string> Paths();

@@ -27,14 +27,6 @@ public:
 
 std::vector<UiDriver::SeenModal> HardeningWindowTest::Press(int buttonId,
                                                             const std::vector<int>& answers) {
-    UiDriver::ModalScript script;
-    for (int answer : answers)
-        script.AnswerMessageBox(answer);
-    {
-        const Watchdog bound(PRESS_SECONDS);
-        UiDriver::ClickControl(Dlg(), buttonId);
-    }
-    EXPECT_EQ(script.Unexpected(), 0);
-    EXPECT_EQ(script.Pending(), 0);
-    return script.Seen();
+    const Watchdog bound(PRESS_SECONDS);
+    return PressAnswering(buttonId, answers);
 }

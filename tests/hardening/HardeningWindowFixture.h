@@ -6,7 +6,6 @@
 #include "platform/testing/UiDriver.h"
 #include "tests/app/MainWindowFixture.h"
 
-#include <string>
 #include <vector>
 
 class HardeningWindowTest : public MainWindowFixture {

@@ -23,15 +23,9 @@ void RenameWindowTest::TypeInto(int fieldId, const char* text) {
 }
 
 std::vector<Shown> RenameWindowTest::PressRenameAll(int answer, int boxesAfterQuestion) {
-    UiDriver::ModalScript script;
-    script.AnswerMessageBox(answer);
-    for (int box = 0; box < boxesAfterQuestion; ++box) {
-        script.AnswerMessageBox(IDOK);
-    }
-    UiDriver::ClickControl(Dlg(), IDC_RENAME_ALL);
-    EXPECT_EQ(script.Unexpected(), 0);
-    EXPECT_EQ(script.Pending(), 0);
-    m_seen = script.Seen();
+    std::vector<int> answers(1 + boxesAfterQuestion, IDOK);
+    answers.front() = answer;
+    m_seen = PressAnswering(IDC_RENAME_ALL, answers);
     std::vector<Shown> shown;
     for (const UiDriver::SeenModal& seen : m_seen) {
         shown.emplace_back(seen.caption.Bytes(), seen.text.Bytes());

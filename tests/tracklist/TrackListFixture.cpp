@@ -45,14 +45,9 @@ bool TrackListTest::ReadTag(const CString& path, TagTexts& texts) {
 }
 
 std::vector<CString> TrackListTest::PressAnsweringOk(int buttonId, int expectedBoxes) {
-    UiDriver::ModalScript script;
-    for (int i = 0; i < expectedBoxes; ++i)
-        script.AnswerMessageBox(IDOK);
-    UiDriver::ClickControl(Dlg(), buttonId);
-    EXPECT_EQ(script.Unexpected(), 0);
-    EXPECT_EQ(script.Pending(), 0);
     std::vector<CString> texts;
-    for (const UiDriver::SeenModal& seen : script.Seen())
+    for (const UiDriver::SeenModal& seen :
+         PressAnswering(buttonId, std::vector<int>(expectedBoxes, IDOK)))
         texts.push_back(seen.text);
     return texts;
 }
