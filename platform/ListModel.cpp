@@ -129,12 +129,12 @@ void ListModel::Clear() {
 
 int ListModel::Find(const std::string& text) const {
     if (m_disorder == 0) {
-        auto probe = std::make_unique<ListRow>(ListRow{Fold(text), {text}});
-        const int place = Bound(*probe, false);
+        ListRow probe{Fold(text), {text}};
+        const int place = Bound(probe, false);
         if (place < RowCount() && m_rows.At(place).cells[0] == text)
             return place;
         // No row equals it, so the new row's place after its equals is this place too.
-        m_lastMiss = Miss{std::move(probe), place, m_changes};
+        m_lastMiss = Miss{std::make_unique<ListRow>(std::move(probe)), place, m_changes};
         return -1;
     }
     for (int row = 0; row < RowCount(); ++row)
