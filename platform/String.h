@@ -40,9 +40,7 @@ public:
     }
     // Without these, text + 'x' would silently become pointer arithmetic on const char*.
     friend CString operator+(CString left, char right) { return left += right; }
-    friend CString operator+(char left, const CString& right) {
-        return CString(&left, 1) += right;
-    }
+    friend CString operator+(char left, const CString& right) { return CString(&left, 1) += right; }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_bytes == b.m_bytes; }
     friend bool operator==(const CString& a, const char* b) { return a.m_bytes == b; }

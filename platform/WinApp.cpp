@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QSettings>
 #include <algorithm>
 #include <csignal>
 #include <vector>
@@ -52,6 +53,9 @@ CString AfxAppNameFromPath(const char* executablePath) {
 void AfxStartWindowSystem(int& argc, char** argv) {
     // Writing past RLIMIT_FSIZE then fails with EFBIG instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The program keeps no settings, but Qt's file dialog reads and writes its own (last folder,
+    // history) in the user's configuration. A folder that can never exist keeps them out of it.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
     if (QApplication::instance() == nullptr)
         new QApplication(argc, argv); // lives until the process ends
     if (g_app != nullptr && g_app->m_pszAppName.IsEmpty() && argc > 0)

@@ -182,6 +182,28 @@ TEST_F(FileDialogTest, LeavesNoWatchBehind) {
     EXPECT_EQ(WatchCount(), before);
 }
 
+// The user's configuration file of Qt's dialogs, as it reads back now (or "" when missing).
+std::string QtDialogSettings() {
+    const char* configHome = getenv("XDG_CONFIG_HOME");
+    const char* home = getenv("HOME");
+    const std::string folder = configHome && *configHome
+                                   ? std::string(configHome)
+                                   : std::string(home ? home : "") + "/.config";
+    std::ifstream file(folder + "/QtProject.conf", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST_F(FileDialogTest, StoresNothingInTheUsersConfiguration) {
+    const std::string before = QtDialogSettings();
+    MakeFile("a.mp3");
+    UiDriver::ModalScript script;
+    script.SelectAllFiles(m_folder.c_str());
+    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
+                       m_dlg.get());
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(QtDialogSettings(), before);
+}
+
 TEST_F(FileDialogTest, CancelReportsNothing) {
     MakeFile("a.mp3");
     UiDriver::ModalScript script;
