@@ -1,11 +1,11 @@
 #include "platform/FileDialog.h"
 #include "platform/testing/UiDriver.h"
+#include "tests/common/ScratchFolder.h"
 #include "tests/platform/TestDialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <stdlib.h>
 #include <string>
 
 namespace {
@@ -16,23 +16,12 @@ class FileDialogTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "platform-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
+        ASSERT_FALSE(m_folder.empty());
         Open();
     }
 
-    void TearDown() override {
-        DialogTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
     CString MakeFile(const std::string& name) const {
-        const std::string path = m_folder + "/" + name;
-        std::ofstream(path) << "x";
-        return CString(path);
+        return CString(m_scratch.CreateFile(name, "x"));
     }
 
     static std::vector<CString> Chosen(const CFileDialog& dialog) {
@@ -42,7 +31,8 @@ protected:
         return paths;
     }
 
-    std::string m_folder;
+    ScratchFolder m_scratch;
+    const std::string& m_folder = m_scratch.Path();
 };
 
 std::vector<std::string> ManyLongNames() {
@@ -96,7 +86,7 @@ struct TypedCase {
 // Typed names are taken as they are, whether the files exist or not; a typed folder is entered.
 TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
     MakeFile("a.mp3");
-    std::filesystem::create_directory(m_folder + "/sub");
+    m_scratch.CreateFolder("sub");
     MakeFile("sub/c.mp3");
     const TypedCase cases[] = {
         {"one missing name", {"missing.mp3"}, OFN_ALLOWMULTISELECT, {"missing.mp3"}},
@@ -130,7 +120,7 @@ TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
 // A double-click on a folder enters it; one on a file chooses that file.
 TEST_F(FileDialogTest, DoubleClickEntersFoldersAndChoosesAFile) {
     MakeFile("a.mp3");
-    std::filesystem::create_directory(m_folder + "/sub");
+    m_scratch.CreateFolder("sub");
     const CString inside = MakeFile("sub/c.mp3");
     UiDriver::ModalScript script;
     script.DoubleClickInFileDialog(m_folder.c_str(), {"sub", "c.mp3"});
@@ -145,7 +135,7 @@ TEST_F(FileDialogTest, DoubleClickEntersFoldersAndChoosesAFile) {
 TEST_F(FileDialogTest, SelectAllChoosesEveryListedFile) {
     std::vector<CString> paths = {MakeFile("a.mp3"), MakeFile("b.mp3"), MakeFile("c d.mp3")};
     MakeFile("notes.txt");
-    std::filesystem::create_directory(m_folder + "/sub");
+    m_scratch.CreateFolder("sub");
     UiDriver::ModalScript script;
     script.SelectAllFiles(m_folder.c_str());
     CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
@@ -182,15 +172,14 @@ TEST_F(FileDialogTest, LeavesNoWatchBehind) {
     EXPECT_EQ(WatchCount(), before);
 }
 
-// The user's configuration file of Qt's dialogs, as it reads back now (or "" when missing).
+// The user's configuration file of Qt's dialogs, as it reads back now (or "<missing>").
 std::string QtDialogSettings() {
-    const char* configHome = getenv("XDG_CONFIG_HOME");
-    const char* home = getenv("HOME");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
     const std::string folder = configHome && *configHome
                                    ? std::string(configHome)
                                    : std::string(home ? home : "") + "/.config";
-    std::ifstream file(folder + "/QtProject.conf", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return ReadBytes(folder + "/QtProject.conf");
 }
 
 TEST_F(FileDialogTest, StoresNothingInTheUsersConfiguration) {
