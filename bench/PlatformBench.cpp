@@ -7,6 +7,7 @@
 // Run: build-*/bench/platform_bench  (QT_QPA_PLATFORM defaults to offscreen; counter "perRow" is
 // the time per row)
 
+#include "bench/BenchFolder.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/ListCtrl.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <random>
@@ -145,22 +145,14 @@ BENCHMARK(BM_FillCellsWithProgress)->Unit(benchmark::kMillisecond);
 class FileFolder {
 public:
     explicit FileFolder(int count) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dialogbench.XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        m_folder = pattern;
         for (int number = 0; number < count; ++number)
-            std::ofstream(m_folder + "/track " + std::to_string(number) + ".mp3") << "x";
+            std::ofstream(m_folder.PathOf("track " + std::to_string(number) + ".mp3")) << "x";
     }
-    FileFolder(const FileFolder&) = delete;
-    FileFolder& operator=(const FileFolder&) = delete;
-    ~FileFolder() { std::filesystem::remove_all(m_folder); }
 
-    const char* Path() const { return m_folder.c_str(); }
+    const char* Path() const { return m_folder.Path().c_str(); }
 
 private:
-    std::string m_folder;
+    const BenchFolder m_folder{"dialogbench"};
 };
 
 int CountChosen(const CFileDialog& dialog) {

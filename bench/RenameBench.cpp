@@ -9,6 +9,7 @@
 // the time per file in microseconds)
 
 #include "app/BrisktuneDlg.h"
+#include "bench/BenchFolder.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/testing/WindowSystem.h"
 #include "rename/NamePattern.h"
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <linux/fs.h>
 #include <memory>
@@ -38,20 +38,10 @@ constexpr const char* STARTUP_PATTERN = "[%n] - %a - %t .mp3";
 class RenameFolder {
 public:
     RenameFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "renamebench.XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        m_directory = CString(pattern + "/");
         for (int row = 0; row < ROW_COUNT; ++row) {
             AddRow(row);
         }
     }
-    RenameFolder(const RenameFolder&) = delete;
-    RenameFolder& operator=(const RenameFolder&) = delete;
-    ~RenameFolder() { std::filesystem::remove_all(m_directory.Bytes()); }
-
     const CString& Directory() const { return m_directory; }
     const std::vector<CString>& OldPaths() const { return m_oldPaths; }
     const std::vector<CString>& NewPaths() const { return m_newPaths; }
@@ -81,7 +71,8 @@ private:
         std::ofstream(m_oldPaths.back().Bytes(), std::ios::binary) << "\xFF\xFB audio " << number;
     }
 
-    CString m_directory;
+    const BenchFolder m_folder{"renamebench"};
+    const CString m_directory = CString(m_folder.Path() + "/");
     std::vector<CString> m_oldPaths;
     std::vector<CString> m_newPaths;
     std::vector<NameFields> m_fields;

@@ -5,12 +5,12 @@
 // Run: build-*/bench/tag_bench  (counter "perFile" is the time per file; "peakRssMiB" the
 // process's peak resident memory after the run)
 
+#include "bench/BenchFolder.h"
 #include "tag/Id3Tag.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -25,16 +25,12 @@ constexpr long long MIB = 1024 * 1024;
 class SparseFiles {
 public:
     explicit SparseFiles(long long size) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tagbench.XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        m_folder = pattern;
         CId3Tag tag;
         tag.SetTitle("Benchmark title");
         TrailerBytes trailer;
         tag.RenderTrailer(trailer);
         for (int i = 0; i < FILE_COUNT; ++i) {
-            m_paths.push_back(m_folder + "/" + std::to_string(i) + ".mp3");
+            m_paths.push_back(m_folder.PathOf(std::to_string(i) + ".mp3"));
             const int fd = open(m_paths.back().c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
             if (fd < 0 || ftruncate(fd, size) != 0 ||
                 pwrite(fd, trailer.data(), trailer.size(), size - TRAILER_SIZE) != TRAILER_SIZE)
@@ -42,14 +38,10 @@ public:
             close(fd);
         }
     }
-    SparseFiles(const SparseFiles&) = delete;
-    SparseFiles& operator=(const SparseFiles&) = delete;
-    ~SparseFiles() { std::filesystem::remove_all(m_folder); }
-
     const std::vector<std::string>& Paths() const { return m_paths; }
 
 private:
-    std::string m_folder;
+    const BenchFolder m_folder{"tagbench"};
     std::vector<std::string> m_paths;
 };
 

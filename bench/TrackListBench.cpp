@@ -7,6 +7,7 @@
 // the time per row)
 
 #include "app/BrisktuneDlg.h"
+#include "bench/BenchFolder.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/testing/WindowSystem.h"
 #include "res/Resources.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -30,11 +30,6 @@ constexpr int ROW_COUNT = 10000;
 class TrackFiles {
 public:
     TrackFiles() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "listbench.XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        m_folder = pattern;
         CId3Tag tag;
         tag.Clear();
         tag.SetTitle("Benchmark title");
@@ -43,20 +38,16 @@ public:
         tag.RenderTrailer(trailer);
         const std::string audio(4096, '\x55');
         for (int i = 0; i < ROW_COUNT; ++i) {
-            m_paths.emplace_back(m_folder + "/track" + std::to_string(i) + ".mp3");
+            m_paths.emplace_back(m_folder.PathOf("track" + std::to_string(i) + ".mp3"));
             std::ofstream(m_paths.back().Bytes(), std::ios::binary)
                 << audio << std::string(trailer.begin(), trailer.end());
         }
         std::shuffle(m_paths.begin(), m_paths.end(), std::mt19937(42));
     }
-    TrackFiles(const TrackFiles&) = delete;
-    TrackFiles& operator=(const TrackFiles&) = delete;
-    ~TrackFiles() { std::filesystem::remove_all(m_folder); }
-
     const std::vector<CString>& Paths() const { return m_paths; }
 
 private:
-    std::string m_folder;
+    const BenchFolder m_folder{"listbench"};
     std::vector<CString> m_paths;
 };
 
