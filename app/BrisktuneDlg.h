@@ -1,10 +1,11 @@
 #pragma once
 // CBrisktuneDlg: the main window. One class; its member functions live in the folder of the
 // subsystem they belong to:
-//   app/BrisktuneDlg.cpp                 members, data exchange, message map, start-up, about
-//   tracklist/BrisktuneDlgTrackList.cpp  adding files, reading tags, clearing, rows, edit fields
-//   tracklist/BrisktuneDlgWriteTags.cpp  writing all tags
-//   rename/BrisktuneDlgRename.cpp        the name pattern and renaming all files
+//   app/BrisktuneDlg.cpp                  members, data exchange, message map, start-up, about
+//   tracklist/BrisktuneDlgTrackList.cpp   adding files, reading tags, clearing the list
+//   tracklist/BrisktuneDlgEditFields.cpp  the edit fields and the rows, "All ->" buttons
+//   tracklist/BrisktuneDlgWriteTags.cpp   writing all tags
+//   rename/BrisktuneDlgRename.cpp         the name pattern and renaming all files
 
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
