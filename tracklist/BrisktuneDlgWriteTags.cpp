@@ -17,8 +17,7 @@ void CBrisktuneDlg::OnWriteAllTags() {
 }
 
 bool CBrisktuneDlg::WriteRowTag(int row) {
-    CId3Tag tag;
-    tag.Clear();
+    CId3Tag tag; // starts cleared: empty texts, no genre
     // The track number (column 1) lives only in the list. A text the record refuses (too long)
     // leaves its field empty.
     for (const TagTextColumn& field : TAG_TEXT_COLUMNS)
