@@ -45,10 +45,10 @@ bool LeavesItsFolder(const CString& name) {
 // Renames the file of one row to the new name in the same folder; a failure is reported and the
 // row keeps its path.
 void RenameRow(CBrisktuneDlg& dlg, int row, const CString& newName) {
+    const CString oldPath = dlg.m_fileList.GetItemText(row, COL_PATH);
     CString directory;
     CString oldName;
-    dlg.SplitPath(dlg.m_fileList.GetItemText(row, COL_PATH), directory, oldName);
-    const CString oldPath = directory + oldName;
+    dlg.SplitPath(oldPath, directory, oldName);
     const CString newPath = directory + newName;
     if (LeavesItsFolder(newName) || !NoReplaceRename(oldPath, newPath)) {
         CString text;
