@@ -17,10 +17,7 @@ public:
     DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
     ~DialogWidget() override;
 
-    CDialog* Owner() const { return m_owner; }
-    const DialogTemplate& Template() const { return m_template; }
     QWidget* Control(int id) const; // nullptr when the template has none
-    const std::vector<QWidget*>& Controls() const { return m_controls; }
     // The control that is widget or holds it (a list's viewport), or nullptr.
     QWidget* ControlHolding(QWidget* widget) const;
 
