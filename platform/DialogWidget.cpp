@@ -259,9 +259,8 @@ bool DialogWidget::focusNextPrevChild(bool next) {
     int index = current == m_controls.end() ? (next ? -1 : count)
                                             : static_cast<int>(current - m_controls.begin());
     for (int step = 0; step < count; ++step) {
+        // Both starting points (-1 and count) step into 0..count - 1.
         index = (index + (next ? 1 : count - 1)) % count;
-        if (index < 0)
-            index += count;
         if (TakesTab(m_controls[index])) {
             m_controls[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
