@@ -1,12 +1,12 @@
 // A message box without a caption of its own shows the program's name, which is the executable's
 // file name without folder and extension, whatever the file is called.
 #include "tests/app/MainWindowFixture.h"
+#include "tests/common/ChildProcess.h"
 
 #include "platform/WinApp.h"
 #include "platform/testing/UiDriver.h"
 
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -53,19 +53,17 @@ TEST_F(ProgramNameTest, WriteFailureIsTitledWithTheExecutableName) {
 TEST_F(ProgramNameTest, CopyUnderAnotherNameShowsThatName) {
     const std::filesystem::path copy = std::filesystem::path(m_folder) / "Other Tagger.run";
     std::filesystem::copy_file(OwnExecutable(), copy);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const std::string program = copy.string();
-        execl(program.c_str(), program.c_str(),
-              "--gtest_filter=ProgramNameTest.WriteFailureIsTitledWithTheExecutableName",
-              "--gtest_brief=1", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string program = copy.string();
+    // Room for a loaded machine: the copy starts a window system and runs a whole test.
+    const int exitCode = RunInChild(
+        [&program] {
+            execl(program.c_str(), program.c_str(),
+                  "--gtest_filter=ProgramNameTest.WriteFailureIsTitledWithTheExecutableName",
+                  "--gtest_brief=1", static_cast<char*>(nullptr));
+            return 127;
+        },
+        60);
+    EXPECT_EQ(exitCode, 0);
 }
 
 } // namespace
