@@ -10,10 +10,6 @@ void AfxSetResourceHandle(const ResourceTable* resources) {
     g_resources = resources;
 }
 
-const ResourceTable* AfxGetResourceHandle() {
-    return g_resources;
-}
-
 const DialogTemplate* AfxFindDialogTemplate(UINT id) {
     if (g_resources == nullptr)
         return nullptr;

@@ -98,7 +98,6 @@ struct ResourceTable {
 };
 
 void AfxSetResourceHandle(const ResourceTable* resources);
-const ResourceTable* AfxGetResourceHandle();
 const DialogTemplate* AfxFindDialogTemplate(UINT id); // nullptr when missing
 HICON AfxFindIcon(UINT id);                           // nullptr when missing
 bool AfxLoadString(UINT id, CString& text);           // false, text unchanged, when missing
