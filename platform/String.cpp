@@ -46,11 +46,6 @@ CString CString::Mid(int first, int count) const {
         m_bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
 }
 
-CString CString::Right(int count) const {
-    count = std::clamp(count, 0, GetLength());
-    return Mid(GetLength() - count, count);
-}
-
 void CString::Format(const char* format, ...) {
     va_list args;
     va_start(args, format);

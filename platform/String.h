@@ -59,7 +59,6 @@ public:
     CString Left(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
-    CString Right(int count) const;
 
     // printf-style formatting into this string; no length limit.
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
