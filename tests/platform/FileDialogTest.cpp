@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,6 +23,12 @@ protected:
 
     CString MakeFile(const std::string& name) const {
         return CString(m_scratch.CreateFile(name, "x"));
+    }
+
+    // The dialog as the add handler opens it, to be answered by the test's script.
+    std::unique_ptr<CFileDialog> MakeDialog(DWORD flags = OFN_ALLOWMULTISELECT) const {
+        return std::make_unique<CFileDialog>(true, "Select the files:", nullptr, flags, kFilter,
+                                             m_dlg.get());
     }
 
     static std::vector<CString> Chosen(const CFileDialog& dialog) {
@@ -63,9 +70,9 @@ TEST_F(FileDialogTest, ReportsEveryChosenFileInOrder) {
             paths.push_back(MakeFile(file));
         UiDriver::ModalScript script;
         script.PickFiles(paths);
-        CFileDialog dialog(true, "Select the files:", nullptr, row.flags, kFilter, m_dlg.get());
-        EXPECT_EQ(dialog.DoModal(), IDOK);
-        std::vector<CString> chosen = Chosen(dialog);
+        const auto dialog = MakeDialog(row.flags);
+        EXPECT_EQ(dialog->DoModal(), IDOK);
+        std::vector<CString> chosen = Chosen(*dialog);
         std::sort(chosen.begin(), chosen.end());
         std::sort(paths.begin(), paths.end());
         EXPECT_EQ(chosen, paths);
@@ -105,9 +112,9 @@ TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
         SCOPED_TRACE(row.name);
         UiDriver::ModalScript script;
         script.TypeInFileDialog(m_folder.c_str(), row.entries);
-        CFileDialog dialog(true, "Select the files:", nullptr, row.flags, kFilter, m_dlg.get());
-        EXPECT_EQ(dialog.DoModal(), IDOK);
-        std::vector<CString> chosen = Chosen(dialog);
+        const auto dialog = MakeDialog(row.flags);
+        EXPECT_EQ(dialog->DoModal(), IDOK);
+        std::vector<CString> chosen = Chosen(*dialog);
         std::vector<CString> expected;
         for (const std::string& file : row.expected)
             expected.emplace_back(m_folder + "/" + file);
@@ -124,10 +131,9 @@ TEST_F(FileDialogTest, DoubleClickEntersFoldersAndChoosesAFile) {
     const CString inside = MakeFile("sub/c.mp3");
     UiDriver::ModalScript script;
     script.DoubleClickInFileDialog(m_folder.c_str(), {"sub", "c.mp3"});
-    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
-                       m_dlg.get());
-    EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(Chosen(dialog), std::vector<CString>{inside});
+    const auto dialog = MakeDialog();
+    EXPECT_EQ(dialog->DoModal(), IDOK);
+    EXPECT_EQ(Chosen(*dialog), std::vector<CString>{inside});
     EXPECT_EQ(script.Unexpected(), 0);
 }
 
@@ -138,10 +144,9 @@ TEST_F(FileDialogTest, SelectAllChoosesEveryListedFile) {
     m_scratch.CreateFolder("sub");
     UiDriver::ModalScript script;
     script.SelectAllFiles(m_folder.c_str());
-    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
-                       m_dlg.get());
-    EXPECT_EQ(dialog.DoModal(), IDOK);
-    std::vector<CString> chosen = Chosen(dialog);
+    const auto dialog = MakeDialog();
+    EXPECT_EQ(dialog->DoModal(), IDOK);
+    std::vector<CString> chosen = Chosen(*dialog);
     std::sort(chosen.begin(), chosen.end());
     EXPECT_EQ(chosen, paths);
     EXPECT_EQ(script.Unexpected(), 0);
@@ -165,10 +170,9 @@ TEST_F(FileDialogTest, LeavesNoWatchBehind) {
     const CString path = MakeFile("a.mp3");
     UiDriver::ModalScript script;
     script.SelectAllFiles(m_folder.c_str());
-    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
-                       m_dlg.get());
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(Chosen(dialog), std::vector<CString>{path});
+    const auto dialog = MakeDialog();
+    ASSERT_EQ(dialog->DoModal(), IDOK);
+    EXPECT_EQ(Chosen(*dialog), std::vector<CString>{path});
     EXPECT_EQ(WatchCount(), before);
 }
 
@@ -187,9 +191,8 @@ TEST_F(FileDialogTest, StoresNothingInTheUsersConfiguration) {
     MakeFile("a.mp3");
     UiDriver::ModalScript script;
     script.SelectAllFiles(m_folder.c_str());
-    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
-                       m_dlg.get());
-    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const auto dialog = MakeDialog();
+    ASSERT_EQ(dialog->DoModal(), IDOK);
     EXPECT_EQ(QtDialogSettings(), before);
 }
 
@@ -197,10 +200,9 @@ TEST_F(FileDialogTest, CancelReportsNothing) {
     MakeFile("a.mp3");
     UiDriver::ModalScript script;
     script.CancelFileDialog();
-    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT, kFilter,
-                       m_dlg.get());
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(dialog.GetStartPosition(), 0);
+    const auto dialog = MakeDialog();
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog->GetStartPosition(), 0);
     EXPECT_EQ(script.Unexpected(), 0);
 }
 
