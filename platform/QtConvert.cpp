@@ -2,7 +2,6 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QWidget>
 
 QString ToQt(const char* text) {
     return QString::fromUtf8(text ? text : "");

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QSettings>
-#include <algorithm>
 #include <csignal>
 #include <vector>
 
