@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace ModalWatcher {
 

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
