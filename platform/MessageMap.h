@@ -4,10 +4,14 @@
 // table; a message no table names gets the layer's default handling.
 //
 // Entries are made with the On... functions below, one per kind of handler signature:
-//   const AFX_MSGMAP_ENTRY CMyDlg::s_messageEntries[] = {
-//       OnBnClicked(IDC_QUIT, &CMyDlg::OnQuit),
-//       OnWmClose(&CMyDlg::OnClose),
-//   };
+//   const AFX_MSGMAP* CMyDlg::GetMessageMap() const {
+//       static const AFX_MSGMAP_ENTRY entries[] = {
+//           OnBnClicked(IDC_QUIT, &CMyDlg::OnQuit),
+//           OnWmClose(&CMyDlg::OnClose),
+//       };
+//       static const AFX_MSGMAP map{CDialog::GetMessageMap(), entries};
+//       return &map;
+//   }
 
 #include "platform/Types.h"
 

@@ -24,7 +24,7 @@ enum class ControlKind {
 // Control styles: this layer's own flags, named for what they do.
 enum ControlStyle : DWORD {
     CTL_HIDDEN = 1u << 0,   // created hidden; never shown, never reached with Tab
-    CTL_DISABLED = 1u << 1, //
+    CTL_DISABLED = 1u << 1, // created disabled
     CTL_TABSTOP = 1u << 2,  // reached with Tab, in creation order
     CTL_DEFAULT = 1u << 3,  // the dialog's default push button
     CTL_READONLY = 1u << 4, // edit: text cannot be changed by typing
@@ -62,8 +62,8 @@ struct AccessibleNameTemplate {
 
 enum DialogStyle : DWORD {
     DLG_SYSMENU = 1u << 0,     // caption with a close box
-    DLG_MINIMIZEBOX = 1u << 1, //
-    DLG_MODALFRAME = 1u << 2,  //
+    DLG_MINIMIZEBOX = 1u << 1, // a minimise button in the caption
+    DLG_MODALFRAME = 1u << 2,  // a dialog frame; every dialog widget has one already
     DLG_CENTER = 1u << 3,      // opens centred on the screen, or over its owner
     DLG_APPWINDOW = 1u << 4,   // a button of its own on the task bar
 };
