@@ -2,14 +2,27 @@
 
 #include <cstring>
 
+namespace {
+
+// The trailer field of each text of the record.
+struct TextField {
+    TrailerField field;
+    char (CId3Tag::*text)[TAG_TEXT_SIZE];
+};
+
+constexpr TextField TEXT_FIELDS[] = {
+    {TRAILER_TITLE, &CId3Tag::m_title},     {TRAILER_ARTIST, &CId3Tag::m_artist},
+    {TRAILER_ALBUM, &CId3Tag::m_album},     {TRAILER_YEAR, &CId3Tag::m_year},
+    {TRAILER_COMMENT, &CId3Tag::m_comment},
+};
+
+} // namespace
+
 bool CId3Tag::ParseTrailer(const TrailerBytes& bytes) {
     if (!HasTrailerMarker(bytes))
         return false;
-    ReadField(bytes, TRAILER_TITLE, m_title);
-    ReadField(bytes, TRAILER_ARTIST, m_artist);
-    ReadField(bytes, TRAILER_ALBUM, m_album);
-    ReadField(bytes, TRAILER_YEAR, m_year);
-    ReadField(bytes, TRAILER_COMMENT, m_comment);
+    for (const TextField& entry : TEXT_FIELDS)
+        ReadField(bytes, entry.field, this->*entry.text);
     // The genre byte counts as signed: 0 to 79 name a genre, 80 to 255 (negative) are no genre.
     const auto genre = static_cast<signed char>(bytes[TRAILER_GENRE.offset]);
     m_genre = (genre < 0 || genre >= GENRE_COUNT) ? GENRE_NONE : genre;
@@ -24,11 +37,8 @@ void CId3Tag::ReadField(const TrailerBytes& bytes, TrailerField field, char* tex
 
 void CId3Tag::RenderTrailer(TrailerBytes& bytes) const {
     std::memcpy(bytes.data() + TRAILER_MARKER.offset, TRAILER_MARKER_TEXT, TRAILER_MARKER.width);
-    RenderField(m_title, TRAILER_TITLE, bytes);
-    RenderField(m_artist, TRAILER_ARTIST, bytes);
-    RenderField(m_album, TRAILER_ALBUM, bytes);
-    RenderField(m_year, TRAILER_YEAR, bytes);
-    RenderField(m_comment, TRAILER_COMMENT, bytes);
+    for (const TextField& entry : TEXT_FIELDS)
+        RenderField(this->*entry.text, entry.field, bytes);
     bytes[TRAILER_GENRE.offset] = static_cast<char>(m_genre & 0xFF);
 }
 
