@@ -1,5 +1,15 @@
 #include "tests/hardening/TrailerImage.h"
 
+namespace {
+
+// True when the file image ends with a trailer that begins with "TAG".
+bool EndsWithTrailer(const std::string& image) {
+    return image.size() >= TRAILER_SIZE &&
+           image.compare(image.size() - TRAILER_SIZE, 3, "TAG") == 0;
+}
+
+} // namespace
+
 std::string Audio(std::size_t size, unsigned seed) {
     std::string bytes(size, '\0');
     unsigned state = seed * 2654435761u + 1;
@@ -33,11 +43,6 @@ std::string TrailerOf(const CId3Tag& tag) {
     TrailerBytes bytes;
     tag.RenderTrailer(bytes);
     return {bytes.data(), bytes.size()};
-}
-
-bool EndsWithTrailer(const std::string& image) {
-    return image.size() >= TRAILER_SIZE &&
-           image.compare(image.size() - TRAILER_SIZE, 3, "TAG") == 0;
 }
 
 std::string AfterWriting(const std::string& before, const CId3Tag& tag) {

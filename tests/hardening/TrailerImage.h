@@ -14,7 +14,5 @@ CId3Tag TagTitled(const std::string& title);
 CId3Tag TagWithTitleOnly(const std::string& title);
 // The 128 bytes that writing the tag puts into a file.
 std::string TrailerOf(const CId3Tag& tag);
-// True when the file image ends with a trailer that begins with "TAG".
-bool EndsWithTrailer(const std::string& image);
 // The image after the tag was written: the old trailer replaced, or a new one appended.
 std::string AfterWriting(const std::string& before, const CId3Tag& tag);
