@@ -3,7 +3,6 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/common/ChildProcess.h"
 
-#include "platform/WinApp.h"
 #include "platform/testing/UiDriver.h"
 
 #include <filesystem>
@@ -15,21 +14,6 @@ using ProgramNameTest = MainWindowFixture;
 
 std::filesystem::path OwnExecutable() {
     return std::filesystem::read_symlink("/proc/self/exe");
-}
-
-TEST(ProgramNameFromPath, DropsFolderAndLastExtension) {
-    const struct {
-        const char* path;
-        const char* name;
-    } cases[] = {
-        {"/usr/bin/brisktune", "brisktune"}, {"/usr/bin/Brisktune.bin", "Brisktune"},
-        {"relative/Tune.EXE", "Tune"},       {"/opt/v1.2/tagger", "tagger"},
-        {"/tmp/two.dots.exe", "two.dots"},   {"plain", "plain"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.path);
-        EXPECT_EQ(AfxAppNameFromPath(row.path), row.name);
-    }
 }
 
 // A file that vanished after it was added cannot be written; its report has no caption.

@@ -21,6 +21,11 @@ constexpr AppNameCase kAppNameCases[] = {
     {"letter case kept", "/x/MiXeD.Name", "MiXeD"},
     {"empty path", "", ""},
     {"null path", nullptr, ""},
+    {"program folder", "/usr/bin/brisktune", "brisktune"},
+    {"upper-case extension", "relative/Tune.EXE", "Tune"},
+    {"version in a folder name", "/opt/v1.2/tagger", "tagger"},
+    {"two dots, the last one ends the name", "/tmp/two.dots.exe", "two.dots"},
+    {"plain name", "plain", "plain"},
 };
 
 TEST(AppName, TakesFileNameWithoutFolderAndExtension) {
