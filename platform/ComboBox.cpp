@@ -28,7 +28,6 @@ int CComboBox::GetCurSel() const {
     return combo ? combo->currentIndex() : CB_ERR;
 }
 
-// An index out of range clears the selection and reports CB_ERR, as -1 does.
 int CComboBox::SetCurSel(int nSelect) {
     QComboBox* combo = ComboOf(*this);
     if (combo == nullptr)

@@ -15,8 +15,9 @@ class CComboBox : public CWnd {
 public:
     int AddString(const char* text); // the new item's index
     int GetCount() const;
-    int GetCurSel() const;      // -1 when no item is selected
-    int SetCurSel(int nSelect); // -1 clears the selection
+    int GetCurSel() const; // -1 when no item is selected
+    // -1, or any index out of range, clears the selection; those give CB_ERR, else nSelect.
+    int SetCurSel(int nSelect);
     void GetLBText(int nIndex, CString& text) const;
     int SelectString(int nStartAfter, const char* text);
 };

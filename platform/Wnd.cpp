@@ -80,7 +80,6 @@ bool CWnd::IsWindowVisible() const {
     return widget != nullptr && widget->isVisible();
 }
 
-// Returns whether the window was disabled before.
 bool CWnd::EnableWindow(bool enable) {
     QWidget* widget = ToQt(m_hWnd);
     if (widget == nullptr)

@@ -29,7 +29,7 @@ public:
 
     bool ShowWindow(int nCmdShow); // SW_SHOW or SW_HIDE; true if it was visible before
     bool IsWindowVisible() const;
-    bool EnableWindow(bool enable = true);
+    bool EnableWindow(bool enable = true); // true if it was disabled before
     bool IsWindowEnabled() const;
     bool IsIconic() const; // minimised
     void GetClientRect(CRect* rect) const;
