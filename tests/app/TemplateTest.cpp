@@ -120,7 +120,7 @@ bool Overlap(const CRect& a, const CRect& b) {
 }
 
 // The shown controls with numbers, as the window system placed them: inside the client area and
-// clear of each other (group boxes enclose others by design and are left out).
+// clear of each other (group boxes are meant to enclose others and are left out).
 TEST_F(TemplateTest, ShownControlsFitAndDoNotOverlap) {
     CRect client;
     Dlg().GetClientRect(&client);
