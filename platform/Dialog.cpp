@@ -21,6 +21,24 @@ QWidget* OwnerWidget(const CWnd* parent) {
     return AfxMainWidget();
 }
 
+// Creates the widget and its controls, runs the initialisation and shows the window. The
+// initialisation (OnInitDialog, protected) is handed over by the dialog's own members.
+DialogWidget* OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool modal,
+                         bool (CDialog::*initialise)()) {
+    const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(id);
+    if (dialogTemplate == nullptr || dialog.GetSafeHwnd() != nullptr)
+        return nullptr;
+    auto* widget = new DialogWidget(dialog, *dialogTemplate, OwnerWidget(parent));
+    dialog.m_hWnd = FromQt(widget);
+    const bool focusFirst = (dialog.*initialise)();
+    if (dialog.GetSafeHwnd() == nullptr || widget->Ended())
+        return widget; // the initialisation already ended the dialog
+    widget->Open(modal);
+    if (focusFirst)
+        widget->FocusFirstTabStop();
+    return widget;
+}
+
 } // namespace
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -39,32 +57,13 @@ const AFX_MSGMAP* CDialog::GetMessageMap() const {
     return &map;
 }
 
-// Creates the widget and its controls, runs the initialisation and shows the window.
-static DialogWidget* OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool modal,
-                                bool (*initialise)(CDialog&)) {
-    const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(id);
-    if (dialogTemplate == nullptr || dialog.GetSafeHwnd() != nullptr)
-        return nullptr;
-    auto* widget = new DialogWidget(dialog, *dialogTemplate, OwnerWidget(parent));
-    dialog.m_hWnd = FromQt(widget);
-    const bool focusFirst = initialise(dialog);
-    if (dialog.GetSafeHwnd() == nullptr || widget->Ended())
-        return widget; // the initialisation already ended the dialog
-    widget->Open(modal);
-    if (focusFirst)
-        widget->FocusFirstTabStop();
-    return widget;
-}
-
 bool CDialog::Create() {
-    return OpenDialog(*this, m_nIDHelp, m_pParentWnd, false,
-                      [](CDialog& dialog) { return dialog.OnInitDialog(); }) != nullptr;
+    return OpenDialog(*this, m_nIDHelp, m_pParentWnd, false, &CDialog::OnInitDialog) != nullptr;
 }
 
 int CDialog::DoModal() {
     QPointer<DialogWidget> widget =
-        OpenDialog(*this, m_nIDHelp, m_pParentWnd, true,
-                   [](CDialog& dialog) { return dialog.OnInitDialog(); });
+        OpenDialog(*this, m_nIDHelp, m_pParentWnd, true, &CDialog::OnInitDialog);
     if (widget.isNull())
         return -1;
     int result = IDCANCEL;
