@@ -3,6 +3,8 @@
 #include "platform/testing/UiDriver.h"
 #include "res/Resources.h"
 
+#include <utility>
+
 void MainWindowFixture::SetUp() {
     ASSERT_FALSE(m_folder.empty());
     AfxSetResourceHandle(&g_resources);
@@ -50,6 +52,38 @@ MainWindowFixture::PressAnswering(int buttonId, const std::vector<int>& answers)
 
 void MainWindowFixture::ClickRow(int row) {
     UiDriver::ClickListRow(Dlg(), IDC_FILE_LIST, row);
+}
+
+void MainWindowFixture::TypeInto(int fieldId, const char* text) {
+    EditOf(fieldId).SetWindowText("");
+    UiDriver::TypeText(Dlg(), fieldId, text);
+}
+
+CEdit& MainWindowFixture::EditOf(int fieldId) {
+    CBrisktuneDlg& dialog = Dlg();
+    const std::pair<int, CEdit*> fields[] = {
+        {IDC_PATH, &dialog.m_pathEdit},
+        {IDC_TRACK, &dialog.m_trackEdit},
+        {IDC_TITLE, &dialog.m_titleEdit},
+        {IDC_ARTIST, &dialog.m_artistEdit},
+        {IDC_ALBUM, &dialog.m_albumEdit},
+        {IDC_YEAR, &dialog.m_yearEdit},
+        {IDC_COMMENT, &dialog.m_commentEdit},
+        {IDC_STATUS, &dialog.m_statusEdit},
+        {IDC_NAME_PATTERN, &dialog.m_namePatternEdit},
+    };
+    for (const auto& [id, edit] : fields) {
+        if (id == fieldId)
+            return *edit;
+    }
+    ADD_FAILURE() << "no edit field " << fieldId;
+    return dialog.m_pathEdit;
+}
+
+CString MainWindowFixture::FieldText(int fieldId) {
+    CString text;
+    EditOf(fieldId).GetWindowText(text);
+    return text;
 }
 
 std::vector<std::string> MainWindowFixture::Paths() {

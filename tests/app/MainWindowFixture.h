@@ -36,6 +36,11 @@ protected:
     // showed. A box more or fewer than the answers fails the test.
     std::vector<UiDriver::SeenModal> PressAnswering(int buttonId, const std::vector<int>& answers);
     void ClickRow(int row);
+    // Empties the edit field, then types the text into it key by key.
+    void TypeInto(int fieldId, const char* text);
+    // The edit field with that number (the path field, after a failure, for any other number).
+    CEdit& EditOf(int fieldId);
+    CString FieldText(int fieldId);
     // The path column of every row, top to bottom.
     std::vector<std::string> Paths();
 

@@ -18,10 +18,6 @@ void RenameWindowTest::SetPattern(const std::string& pattern) {
     Dlg().m_namePatternEdit.SetWindowText(CString(pattern));
 }
 
-void RenameWindowTest::TypeInto(int fieldId, const char* text) {
-    UiDriver::TypeText(Dlg(), fieldId, text);
-}
-
 std::vector<Shown> RenameWindowTest::PressRenameAll(int answer, int boxesAfterQuestion) {
     std::vector<int> answers(1 + boxesAfterQuestion, IDOK);
     answers.front() = answer;

@@ -18,7 +18,6 @@ protected:
     // with this title and artist; gives its path.
     CString MakeFile(const char* name, const char* title, const char* artist = "Alpha") const;
     void SetPattern(const std::string& pattern);
-    void TypeInto(int fieldId, const char* text);
 
     // Presses "&Rename all files", gives the question this answer and every box after it OK.
     std::vector<Shown> PressRenameAll(int answer, int boxesAfterQuestion);

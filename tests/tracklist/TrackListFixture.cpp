@@ -3,8 +3,6 @@
 #include "platform/testing/UiDriver.h"
 #include "tag/Id3Tag.h"
 
-#include <utility>
-
 namespace {
 
 constexpr const char AUDIO_BYTES[] = "\xFF\xFB\x90\x44 audio frames";
@@ -52,27 +50,6 @@ std::vector<CString> TrackListTest::PressAnsweringOk(int buttonId, int expectedB
     return texts;
 }
 
-CEdit& TrackListTest::EditOf(int fieldId) {
-    CBrisktuneDlg& dialog = Dlg();
-    const std::pair<int, CEdit*> fields[] = {
-        {IDC_PATH, &dialog.m_pathEdit},       {IDC_TRACK, &dialog.m_trackEdit},
-        {IDC_TITLE, &dialog.m_titleEdit},     {IDC_ARTIST, &dialog.m_artistEdit},
-        {IDC_ALBUM, &dialog.m_albumEdit},     {IDC_YEAR, &dialog.m_yearEdit},
-        {IDC_COMMENT, &dialog.m_commentEdit}, {IDC_STATUS, &dialog.m_statusEdit},
-    };
-    for (const auto& [id, edit] : fields) {
-        if (id == fieldId)
-            return *edit;
-    }
-    ADD_FAILURE() << "no edit field " << fieldId;
-    return dialog.m_pathEdit;
-}
-
-void TrackListTest::TypeInto(int fieldId, const char* text) {
-    EditOf(fieldId).SetWindowText("");
-    UiDriver::TypeText(Dlg(), fieldId, text);
-}
-
 CString TrackListTest::Cell(int row, int column) {
     return Dlg().m_fileList.GetItemText(row, column);
 }
@@ -86,12 +63,6 @@ std::vector<std::vector<std::string>> TrackListTest::Rows() {
             rows.back().push_back(list.GetItemText(row, column).Bytes());
     }
     return rows;
-}
-
-CString TrackListTest::FieldText(int fieldId) {
-    CString text;
-    EditOf(fieldId).GetWindowText(text);
-    return text;
 }
 
 CString TrackListTest::GenreShown() {

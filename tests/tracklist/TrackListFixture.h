@@ -23,12 +23,9 @@ protected:
 
     // Presses a button that may open message boxes, answering each with OK; gives their texts.
     std::vector<CString> PressAnsweringOk(int buttonId, int expectedBoxes);
-    void TypeInto(int fieldId, const char* text);
 
     CString Cell(int row, int column);
     std::vector<std::vector<std::string>> Rows();
-    CEdit& EditOf(int fieldId);
-    CString FieldText(int fieldId);
     CString GenreShown(); // "" when the drop-down has no selection
     int GenreIndexOf(const char* name);
 };
