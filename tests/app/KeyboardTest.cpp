@@ -81,9 +81,7 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButton) {
     Dlg().m_namePatternEdit.SetWindowText("%t");
     UiDriver::PressKeys(Dlg(), "Shift+Tab"); // to "Default file names"
     UiDriver::PressKeys(Dlg(), "Return");
-    CString pattern;
-    Dlg().m_namePatternEdit.GetWindowText(pattern);
-    EXPECT_EQ(pattern, "[%n] - %a - %t .mp3");
+    EXPECT_EQ(FieldText(IDC_NAME_PATTERN), "[%n] - %a - %t .mp3");
     EXPECT_TRUE(WindowIsOpen(Dlg()));
 }
 

@@ -54,9 +54,7 @@ INSTANTIATE_TEST_SUITE_P(AllWays, QuitWayTest, ::testing::ValuesIn(kQuitCases),
 TEST_F(QuitTest, DefaultNamesPutsTheStartPatternBack) {
     Dlg().m_namePatternEdit.SetWindowText("%a");
     UiDriver::ClickControl(Dlg(), IDC_DEFAULT_NAMES);
-    CString pattern;
-    Dlg().m_namePatternEdit.GetWindowText(pattern);
-    EXPECT_EQ(pattern, "[%n] - %a - %t .mp3");
+    EXPECT_EQ(FieldText(IDC_NAME_PATTERN), "[%n] - %a - %t .mp3");
 }
 
 } // namespace

@@ -44,15 +44,9 @@ TEST_F(StartUpTest, ListIsEmptyWithEightColumns) {
 }
 
 TEST_F(StartUpTest, StartTextsAndNoCurrentRow) {
-    CString status;
-    CString pattern;
-    CString path;
-    Dlg().m_statusEdit.GetWindowText(status);
-    Dlg().m_namePatternEdit.GetWindowText(pattern);
-    Dlg().m_pathEdit.GetWindowText(path);
-    EXPECT_EQ(status, "Welcome!");
-    EXPECT_EQ(pattern, "[%n] - %a - %t .mp3");
-    EXPECT_EQ(path, "");
+    EXPECT_EQ(FieldText(IDC_STATUS), "Welcome!");
+    EXPECT_EQ(FieldText(IDC_NAME_PATTERN), "[%n] - %a - %t .mp3");
+    EXPECT_EQ(FieldText(IDC_PATH), "");
     EXPECT_EQ(Dlg().m_currentRow, -1);
 }
 

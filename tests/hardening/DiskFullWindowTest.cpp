@@ -68,9 +68,7 @@ TEST_F(DiskFullWindowTest, EveryFileThatFindsNoRoomIsReportedAndKeptAsItWas) {
     ASSERT_EQ(seen.size(), answers.size());
     for (const UiDriver::SeenModal& box : seen)
         EXPECT_EQ(box.text, "Couldn't write file!");
-    CString status;
-    Dlg().m_statusEdit.GetWindowText(status);
-    EXPECT_EQ(status, "Writing all files...done");
+    EXPECT_EQ(FieldText(IDC_STATUS), "Writing all files...done");
     for (std::size_t i = 0; i < std::size(DISK_FILES); ++i) {
         SCOPED_TRACE(DISK_FILES[i].name);
         // A file without a tag gets one with only the title, the others keep their other fields.

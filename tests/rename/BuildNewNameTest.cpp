@@ -33,9 +33,7 @@ TEST_F(BuildNewNameTest, TooLongPatternShowsMessageWithProgramName) {
     EXPECT_EQ(box.caption, AfxGetApp()->m_pszAppName);
     EXPECT_FALSE(box.anyIcon);
     EXPECT_EQ(box.buttons, std::vector<CString>{"OK"});
-    CString kept;
-    Dlg().m_namePatternEdit.GetWindowText(kept);
-    EXPECT_EQ(kept.Bytes(), pattern);
+    EXPECT_EQ(FieldText(IDC_NAME_PATTERN).Bytes(), pattern);
 }
 
 TEST_F(BuildNewNameTest, SplitsPathAtLastSlash) {

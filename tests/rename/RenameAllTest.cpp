@@ -95,9 +95,7 @@ TEST_F(RenameAllTest, ListSortedAgainAndCurrentRowFollowsItsFile) {
     EXPECT_EQ(Dlg().m_currentRow, 2);
     EXPECT_EQ(Dlg().m_fileList.GetNextItem(-1, LVNI_SELECTED), 2);
     EXPECT_EQ(Dlg().m_fileList.GetItemText(2, COL_TITLE), "Zulu");
-    CString shownPath;
-    Dlg().m_pathEdit.GetWindowText(shownPath);
-    EXPECT_EQ(shownPath, PathOf("Zulu.mp3"));
+    EXPECT_EQ(FieldText(IDC_PATH), PathOf("Zulu.mp3"));
 }
 
 TEST_F(RenameAllTest, VanishedFileReportedAndNextRowRenamed) {
