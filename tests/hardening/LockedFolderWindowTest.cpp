@@ -2,6 +2,7 @@
 // read-only mount or the immutable flag on the folder of an ext2 image. Every row is reported with
 // its own message, the list keeps its paths, and no file moves.
 
+#include "tests/common/InodeFlags.h"
 #include "tests/common/ScratchFolder.h"
 #include "tests/hardening/HardeningWindowFixture.h"
 #include "tests/hardening/ScopedMount.h"

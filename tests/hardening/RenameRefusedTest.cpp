@@ -3,6 +3,7 @@
 
 #include "rename/NoReplaceRename.h"
 #include "tests/common/ChildProcess.h"
+#include "tests/common/InodeFlags.h"
 #include "tests/common/ScratchFolder.h"
 #include "tests/hardening/ScopedMount.h"
 

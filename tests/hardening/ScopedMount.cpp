@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -76,18 +74,6 @@ ScopedMount ScopedMount::Ext2Image(const std::string& image, const std::string& 
     if (!RunQuietly("mount -t ext2 -o loop '" + image + "' '" + folder + "'"))
         return {folder, "no loop device for the ext2 image"};
     return {folder, ""};
-}
-
-bool ChangeInodeFlags(const std::string& path, int set, int clear) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    int flags = 0;
-    bool changed = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = (flags | set) & ~clear;
-    changed = changed && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    close(descriptor);
-    return changed;
 }
 
 bool FillFileSystem(const std::string& fillerPath) {

@@ -34,10 +34,6 @@ private:
     std::string m_error;
 };
 
-// Sets or clears inode flags (FS_IMMUTABLE_FL, FS_APPEND_FL) of a file or folder, as chattr does.
-// False when the file system does not support them.
-bool ChangeInodeFlags(const std::string& path, int set, int clear);
-
 // Fills the file system with one new file until it refuses even a single byte more; false if it
 // never reports that it is full.
 bool FillFileSystem(const std::string& fillerPath);

@@ -2,6 +2,7 @@
 // append-only file. Writing gives false and leaves every byte as it was; reading still works.
 
 #include "tests/common/ChildProcess.h"
+#include "tests/common/InodeFlags.h"
 #include "tests/common/ScratchFolder.h"
 #include "tests/hardening/ScopedMount.h"
 #include "tests/hardening/TrailerImage.h"

@@ -3,31 +3,17 @@
 #include "TrackListFixture.h"
 
 #include "platform/testing/UiDriver.h"
+#include "tests/common/InodeFlags.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets or clears the immutable flag; false where the file system has none.
-bool SetImmutable(const CString& path, bool immutable) {
-    const int fd = open(path, O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    close(fd);
-    return done;
-}
 
 enum class Damage { Vanished, Folder, ReadOnly, Unreadable, Pipe };
 
@@ -43,7 +29,7 @@ class BadFileCases : public TrackListTest, public ::testing::WithParamInterface<
 protected:
     void TearDown() override {
         if (m_immutable)
-            SetImmutable(m_bad, false);
+            ChangeInodeFlags(m_bad.Bytes(), 0, FS_IMMUTABLE_FL);
         TrackListTest::TearDown();
     }
 
@@ -60,7 +46,7 @@ protected:
             // Permission bits do not stop root; the immutable flag does.
             if (geteuid() != 0)
                 return chmod(m_bad, 0444) == 0;
-            m_immutable = SetImmutable(m_bad, true);
+            m_immutable = ChangeInodeFlags(m_bad.Bytes(), FS_IMMUTABLE_FL, 0);
             reason = "running as root on a file system without an immutable flag";
             return m_immutable;
         case Damage::Unreadable:
