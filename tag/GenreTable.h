@@ -7,5 +7,9 @@
 inline constexpr int GENRE_COUNT = 80;
 inline constexpr int GENRE_NONE = 255;
 
+// The names shown for numbers outside the table: GENRE_NONE, and every other one.
+inline constexpr const char* GENRE_NONE_NAME = "(none)";
+inline constexpr const char* GENRE_UNKNOWN_NAME = "?";
+
 // Indexed by genre number; all names are distinct. Never changed after start-up.
 extern const CString g_genreNames[GENRE_COUNT];

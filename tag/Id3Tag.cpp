@@ -2,13 +2,6 @@
 
 #include <cstring>
 
-namespace {
-
-const char NO_GENRE_NAME[] = "(none)";
-const char UNKNOWN_GENRE_NAME[] = "?";
-
-} // namespace
-
 CId3Tag::CId3Tag() {
     Clear();
 }
@@ -76,7 +69,7 @@ CString CId3Tag::GetGenreName() const {
 CString CId3Tag::GenreNumberToName(int number) {
     if (number >= 0 && number < GENRE_COUNT)
         return g_genreNames[number];
-    return number == GENRE_NONE ? NO_GENRE_NAME : UNKNOWN_GENRE_NAME;
+    return number == GENRE_NONE ? GENRE_NONE_NAME : GENRE_UNKNOWN_NAME;
 }
 
 int CId3Tag::GenreNameToNumber(CString name) {

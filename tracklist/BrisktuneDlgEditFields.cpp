@@ -1,5 +1,6 @@
 // CBrisktuneDlg: moving values between the edit fields and the rows of the track list.
 #include "app/BrisktuneDlg.h"
+#include "tag/GenreTable.h"
 
 #include <cstddef>
 #include <iterator>
@@ -29,9 +30,6 @@ constexpr bool IndexedByColumn() {
 }
 static_assert(IndexedByColumn() && std::size(COLUMN_FIELDS) == COL_GENRE);
 
-// The genre cell for a drop-down without a selection.
-constexpr const char* UNKNOWN_GENRE = "?";
-
 CString TextOf(const CWnd& window) {
     CString text;
     window.GetWindowText(text);
@@ -41,7 +39,7 @@ CString TextOf(const CWnd& window) {
 CString SelectedGenre(const CComboBox& combo) {
     const int selected = combo.GetCurSel();
     if (selected < 0)
-        return UNKNOWN_GENRE;
+        return GENRE_UNKNOWN_NAME; // no selection stores the name of no table entry
     CString name;
     combo.GetLBText(selected, name);
     return name;
