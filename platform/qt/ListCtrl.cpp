@@ -1,7 +1,7 @@
 #include "platform/ListCtrl.h"
 
-#include "platform/ListView.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/ListView.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QHeaderView>
 

@@ -1,4 +1,4 @@
-#include "platform/testing/InputEvents.h"
+#include "platform/qt/testing/InputEvents.h"
 
 #include <QAbstractButton>
 #include <QApplication>

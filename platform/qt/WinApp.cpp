@@ -1,9 +1,9 @@
 #include "platform/WinApp.h"
 
-#include "platform/AppState.h"
-#include "platform/QtConvert.h"
 #include "platform/Resource.h"
 #include "platform/Wnd.h"
+#include "platform/qt/AppState.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "platform/FileDialogWidget.h"
+#include "platform/qt/FileDialogWidget.h"
 
 #include <QAbstractItemView>
 #include <QDir>

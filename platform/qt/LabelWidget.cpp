@@ -1,4 +1,4 @@
-#include "platform/LabelWidget.h"
+#include "platform/qt/LabelWidget.h"
 
 #include <QPainter>
 #include <QTextLayout>

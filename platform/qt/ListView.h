@@ -3,8 +3,8 @@
 // row at most, and a callback for every mouse click inside it, after the click has changed the
 // selection. Keyboard moves change the selection without the callback. Private to platform/.
 
-#include "platform/ListModel.h"
 #include "platform/Types.h"
+#include "platform/qt/ListModel.h"
 
 #include <QTableView>
 #include <functional>

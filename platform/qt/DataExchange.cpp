@@ -1,8 +1,8 @@
 // Data exchange between a dialog's controls and the members of its class.
 #include "platform/Dialog.h"
-#include "platform/DialogControls.h"
-#include "platform/DialogWidget.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/QtConvert.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/WndDispatch.h"
 
-#include "platform/DialogWidget.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/ProgressBar.h"
+#include "platform/qt/ProgressBar.h"
 
 #include <QPainter>
 #include <QResizeEvent>

@@ -1,4 +1,4 @@
-#include "platform/ListModel.h"
+#include "platform/qt/ListModel.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "platform/PaintDC.h"
 
-#include "platform/DialogWidget.h"
-#include "platform/QtConvert.h"
 #include "platform/Wnd.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QPainter>
 #include <optional>

@@ -1,8 +1,8 @@
 // Scripted answers for the modal dialogs that open while a handler runs.
-#include "platform/DialogWidget.h"
-#include "platform/QtConvert.h"
-#include "platform/testing/InputEvents.h"
-#include "platform/testing/ModalWatcher.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/testing/InputEvents.h"
+#include "platform/qt/testing/ModalWatcher.h"
 #include "platform/testing/UiDriver.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
 #include "platform/testing/UiDriver.h"
 
-#include "platform/DialogControls.h"
-#include "platform/DialogWidget.h"
-#include "platform/ListView.h"
-#include "platform/QtConvert.h"
 #include "platform/Wnd.h"
-#include "platform/testing/InputEvents.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/ListView.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/testing/InputEvents.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/ListView.h"
+#include "platform/qt/ListView.h"
 
 #include "platform/Resource.h"
 

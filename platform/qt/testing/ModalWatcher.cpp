@@ -1,6 +1,6 @@
-#include "platform/testing/ModalWatcher.h"
+#include "platform/qt/testing/ModalWatcher.h"
 
-#include "platform/QtConvert.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "platform/Wnd.h"
 
-#include "platform/AppState.h"
-#include "platform/DialogControls.h"
-#include "platform/DialogWidget.h"
-#include "platform/QtConvert.h"
 #include "platform/WinApp.h"
 #include "platform/WndDispatch.h"
+#include "platform/qt/AppState.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QIcon>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "platform/ComboBox.h"
 
-#include "platform/DialogControls.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QComboBox>
 

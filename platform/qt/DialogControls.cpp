@@ -1,10 +1,10 @@
-#include "platform/DialogControls.h"
+#include "platform/qt/DialogControls.h"
 
-#include "platform/EditWidget.h"
-#include "platform/LabelWidget.h"
-#include "platform/ListView.h"
-#include "platform/ProgressBar.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/EditWidget.h"
+#include "platform/qt/LabelWidget.h"
+#include "platform/qt/ListView.h"
+#include "platform/qt/ProgressBar.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QComboBox>
 #include <QGroupBox>

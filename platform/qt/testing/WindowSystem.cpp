@@ -1,8 +1,8 @@
 #include "platform/testing/WindowSystem.h"
 
-#include "platform/AppState.h"
 #include "platform/WinApp.h"
-#include "platform/testing/ModalWatcher.h"
+#include "platform/qt/AppState.h"
+#include "platform/qt/testing/ModalWatcher.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,10 +1,10 @@
-#include "platform/DialogWidget.h"
+#include "platform/qt/DialogWidget.h"
 
 #include "platform/Dialog.h"
-#include "platform/DialogControls.h"
-#include "platform/ListView.h"
-#include "platform/QtConvert.h"
 #include "platform/WndDispatch.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/ListView.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "platform/FileDialog.h"
 
-#include "platform/AppState.h"
-#include "platform/FileDialogWidget.h"
-#include "platform/QtConvert.h"
 #include "platform/Wnd.h"
+#include "platform/qt/AppState.h"
+#include "platform/qt/FileDialogWidget.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "platform/Edit.h"
 
-#include "platform/EditWidget.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/EditWidget.h"
+#include "platform/qt/QtConvert.h"
 
 namespace {
 

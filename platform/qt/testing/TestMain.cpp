@@ -1,6 +1,6 @@
 // The main() of GUI test programs: starts the window system, and fails a test that leaves a
 // window open, lets a modal dialog open that no script answers, or makes Qt warn.
-#include "platform/testing/ModalWatcher.h"
+#include "platform/qt/testing/ModalWatcher.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/testing/WindowSystem.h"
 

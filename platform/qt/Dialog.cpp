@@ -1,9 +1,9 @@
 #include "platform/Dialog.h"
 
-#include "platform/AppState.h"
-#include "platform/DialogWidget.h"
-#include "platform/QtConvert.h"
 #include "platform/WinApp.h"
+#include "platform/qt/AppState.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QEventLoop>
 #include <QPointer>

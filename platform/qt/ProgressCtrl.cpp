@@ -1,7 +1,7 @@
 #include "platform/ProgressCtrl.h"
 
-#include "platform/ProgressBar.h"
-#include "platform/QtConvert.h"
+#include "platform/qt/ProgressBar.h"
+#include "platform/qt/QtConvert.h"
 
 namespace {
 
