@@ -6,19 +6,11 @@
 // Run: build-*/bench/tracklist_bench  (QT_QPA_PLATFORM defaults to offscreen; counter "perRow" is
 // the time per row)
 
-#include "app/BrisktuneDlg.h"
-#include "bench/BenchFolder.h"
+#include "bench/TrackListSteps.h"
 #include "platform/testing/UiDriver.h"
-#include "platform/testing/WindowSystem.h"
-#include "res/Resources.h"
 #include "tag/Id3Tag.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -26,58 +18,14 @@ namespace {
 
 constexpr int ROW_COUNT = 10000;
 
-// ROW_COUNT small tagged files in a fresh temporary folder, in a fixed shuffled order.
-class TrackFiles {
-public:
-    TrackFiles() {
-        CId3Tag tag;
-        tag.Clear();
-        tag.SetTitle("Benchmark title");
-        tag.SetGenreByName("Rock");
-        TrailerBytes trailer;
-        tag.RenderTrailer(trailer);
-        const std::string audio(4096, '\x55');
-        for (int i = 0; i < ROW_COUNT; ++i) {
-            m_paths.emplace_back(m_folder.PathOf("track" + std::to_string(i) + ".mp3"));
-            std::ofstream(m_paths.back().Bytes(), std::ios::binary)
-                << audio << std::string(trailer.begin(), trailer.end());
-        }
-        std::shuffle(m_paths.begin(), m_paths.end(), std::mt19937(42));
-    }
-    const std::vector<CString>& Paths() const { return m_paths; }
-
-private:
-    const BenchFolder m_folder{"listbench"};
-    std::vector<CString> m_paths;
-};
-
 TrackFiles* g_files = nullptr;
 CBrisktuneDlg* g_dlg = nullptr;
-
-void SetPerRow(benchmark::State& state, long long rows = ROW_COUNT) {
-    state.counters["perRow"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(rows),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-void ClearList() {
-    g_dlg->m_fileList.DeleteAllItems();
-    g_dlg->m_currentRow = -1;
-}
-
-// The loop of the add handler, without its dialog.
-void InsertAllPaths() {
-    for (const CString& path : g_files->Paths()) {
-        if (!g_dlg->IsPathInList(path))
-            g_dlg->m_fileList.InsertItem(g_dlg->m_fileList.GetItemCount(), path);
-    }
-}
 
 void FillList() {
     if (g_dlg->m_fileList.GetItemCount() == ROW_COUNT)
         return;
-    ClearList();
-    InsertAllPaths();
+    ClearList(*g_dlg);
+    InsertAllPaths(*g_dlg, g_files->Paths());
     g_dlg->ReadAllTags();
 }
 
@@ -89,7 +37,7 @@ void BareRead(benchmark::State& state) {
             benchmark::DoNotOptimize(tag.ReadFromFile(path));
         }
     }
-    SetPerRow(state);
+    SetPerRow(state, ROW_COUNT);
 }
 
 // The steps of the add handler without its dialog: insert every path, then (unless only the list
@@ -97,13 +45,13 @@ void BareRead(benchmark::State& state) {
 void AddSteps(benchmark::State& state, bool readTags) {
     for (auto _ : state) {
         state.PauseTiming();
-        ClearList();
+        ClearList(*g_dlg);
         state.ResumeTiming();
-        InsertAllPaths();
+        InsertAllPaths(*g_dlg, g_files->Paths());
         if (readTags)
             g_dlg->ReadAllTags();
     }
-    SetPerRow(state);
+    SetPerRow(state, ROW_COUNT);
 }
 
 // The whole handler with the open-file dialog answered: the first range(0) files, typed into its
@@ -113,7 +61,7 @@ void AddAndReadThroughDialog(benchmark::State& state) {
     const std::vector<CString> paths(g_files->Paths().begin(), g_files->Paths().begin() + count);
     for (auto _ : state) {
         state.PauseTiming();
-        ClearList();
+        ClearList(*g_dlg);
         UiDriver::ModalScript script;
         script.PickFiles(paths);
         state.ResumeTiming();
@@ -136,7 +84,7 @@ void ReadCellsOnly(benchmark::State& state) {
             list.SetItemText(row, COL_GENRE, "Rock");
         }
     }
-    SetPerRow(state);
+    SetPerRow(state, ROW_COUNT);
 }
 
 void BareWrite(benchmark::State& state) {
@@ -147,14 +95,14 @@ void BareWrite(benchmark::State& state) {
         for (const CString& path : g_files->Paths())
             benchmark::DoNotOptimize(tag.WriteToFile(path));
     }
-    SetPerRow(state);
+    SetPerRow(state, ROW_COUNT);
 }
 
 void WriteAllTags(benchmark::State& state) {
     FillList();
     for (auto _ : state)
         g_dlg->OnWriteAllTags();
-    SetPerRow(state);
+    SetPerRow(state, ROW_COUNT);
 }
 
 // "All ->" beside a field: one cell in each row, no file access.
@@ -163,7 +111,7 @@ void AllButton(benchmark::State& state, void (CBrisktuneDlg::*handler)()) {
     g_dlg->m_yearEdit.SetWindowText("1999");
     for (auto _ : state)
         (g_dlg->*handler)();
-    SetPerRow(state);
+    SetPerRow(state, ROW_COUNT);
 }
 
 } // namespace
@@ -188,21 +136,12 @@ BENCHMARK(AddAndReadThroughDialog)
 BENCHMARK(WriteAllTags)->Name("WriteAllTagsAfterDialog")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    StartWindowSystem(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    AfxSetResourceHandle(&g_resources);
-    TrackFiles files;
-    auto dlg = std::make_unique<CBrisktuneDlg>();
-    if (!dlg->Create())
+    BenchWindow window(argc, argv);
+    if (!window.IsCreated())
         return 1;
+    TrackFiles files("listbench", ROW_COUNT);
     g_files = &files;
-    g_dlg = dlg.get();
-    // Shown on screen before anything is measured, so the progress bar and status line paint as
-    // the user sees them; an unexposed window skips all painting.
-    UiDriver::ProcessEvents();
+    g_dlg = &window.Dlg();
     benchmark::RunSpecifiedBenchmarks();
-    dlg->DestroyWindow();
-    benchmark::Shutdown();
     return 0;
 }
