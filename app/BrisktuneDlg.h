@@ -15,6 +15,8 @@
 #include "platform/ProgressCtrl.h"
 #include "res/ResourceIds.h"
 
+#include <vector>
+
 // Columns of the track list.
 enum {
     COL_PATH = 0,
@@ -55,6 +57,8 @@ public:
 
     // Track list (tracklist/).
     bool IsPathInList(const CString& path) const;
+    // Adds a row for every path not yet in the list, in the order given, then reads all tags.
+    void AddPaths(const std::vector<CString>& paths);
     void ReadAllTags();
     void LoadSelectedRow();
     void StoreFieldsInRow(int row);

@@ -7,10 +7,10 @@
 // order is total and consistent: letter case ignored first, then the exact bytes.
 //
 // Provides: columns, inserting rows, cell texts of any length, the selected row, deleting all rows,
-// finding a row by its exact column-0 text, re-sorting; NM_CLICK to the dialog's message map for
-// every mouse click inside the list (on a row or beside the rows, after the click has changed the
-// selection; a click beside the rows leaves no row selected). Keyboard moves send nothing.
-// Leaves out: icons, in-place editing, several selected rows, other views.
+// finding a row by its exact column-0 text, re-sorting, batches of changes; NM_CLICK to the
+// dialog's message map for every mouse click inside the list (on a row or beside the rows, after
+// the click has changed the selection; a click beside the rows leaves no row selected). Keyboard
+// moves send nothing. Leaves out: icons, in-place editing, several selected rows, other views.
 
 #include "platform/Wnd.h"
 
@@ -40,4 +40,8 @@ public:
     int FindItem(const char* text) const;
     // Puts the rows back into ascending order of column 0; the selection stays with its row.
     void SortItems();
+    // false: rows inserted and cells set from now on reach the screen together when it is turned
+    // back on, so that a batch of 100,000 inserts costs the view no work per row. Indexes, texts
+    // and FindItem are up to date all the while; the selection stays with its row.
+    void SetRedraw(bool bRedraw = true);
 };

@@ -5,6 +5,8 @@
 #include "tracklist/BatchProgress.h"
 #include "tracklist/TagColumns.h"
 
+#include <vector>
+
 namespace {
 
 constexpr const char* OPEN_TITLE = "Select the files:";
@@ -16,8 +18,15 @@ void CBrisktuneDlg::OnAddFiles() {
     CFileDialog dialog(true, OPEN_TITLE, nullptr, OFN_ALLOWMULTISELECT, OPEN_FILTER, this);
     if (dialog.DoModal() != IDOK)
         return;
-    for (POSITION pos = dialog.GetStartPosition(); pos != 0;) {
-        const CString path = dialog.GetNextPathName(pos);
+    std::vector<CString> paths;
+    for (POSITION pos = dialog.GetStartPosition(); pos != 0;)
+        paths.push_back(dialog.GetNextPathName(pos));
+    AddPaths(paths);
+}
+
+void CBrisktuneDlg::AddPaths(const std::vector<CString>& paths) {
+    m_fileList.SetRedraw(false); // the rows reach the screen together
+    for (const CString& path : paths) {
         if (IsPathInList(path))
             continue;
         // A row sorted in ahead of the current one moves it down: the fields follow their file.
@@ -25,6 +34,7 @@ void CBrisktuneDlg::OnAddFiles() {
         if (m_currentRow >= 0 && row >= 0 && row <= m_currentRow)
             ++m_currentRow;
     }
+    m_fileList.SetRedraw(true);
     ReadAllTags();
 }
 

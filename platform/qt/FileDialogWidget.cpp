@@ -1,10 +1,13 @@
 #include "platform/qt/FileDialogWidget.h"
 
+#include "platform/TypedNames.h"
+
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <sys/stat.h>
 
 FileDialogWidget::FileDialogWidget(QWidget* parent, const QString& caption, bool severalFiles)
     : QFileDialog(parent, caption), m_severalFiles(severalFiles) {
@@ -46,23 +49,20 @@ void FileDialogWidget::accept() {
     QDialog::accept();
 }
 
-// The names in the name field, each in double quotes when there are several, resolved against
-// the folder shown. Typed names get no extension added.
+// The names in the name field resolved against the folder shown. Typed names get no extension
+// added.
 QStringList FileDialogWidget::TypedFiles() const {
-    const QString text = m_nameField->text();
-    QStringList names;
-    if (!text.contains(QLatin1Char('"'))) {
-        names.append(text);
-    } else {
-        const QStringList parts = text.split(QLatin1Char('"'));
-        for (qsizetype i = 1; i < parts.size(); i += 2)
-            names.append(parts[i]); // between a pair of quotes
-    }
     const QDir folder = directory();
+    const auto pathOf = [&folder](const std::string& name) {
+        return QDir::cleanPath(folder.absoluteFilePath(QString::fromStdString(name)));
+    };
+    const auto exists = [&pathOf](const std::string& name) {
+        struct stat status;
+        return lstat(pathOf(name).toStdString().c_str(), &status) == 0;
+    };
     QStringList paths;
-    for (const QString& name : names)
-        if (!name.isEmpty())
-            paths.append(QDir::cleanPath(folder.absoluteFilePath(name)));
+    for (const std::string& name : SplitTypedNames(m_nameField->text().toStdString(), exists))
+        paths.append(pathOf(name));
     return paths;
 }
 

@@ -99,3 +99,13 @@ void CListCtrl::SortItems() {
     if (ListView* view = ViewOf(*this))
         view->Model().Sort();
 }
+
+void CListCtrl::SetRedraw(bool bRedraw) {
+    ListView* view = ViewOf(*this);
+    if (view == nullptr)
+        return;
+    if (bRedraw)
+        view->Model().EndBatch();
+    else
+        view->Model().BeginBatch();
+}

@@ -40,7 +40,26 @@ int ListModel::Bound(const ListRow& probe, bool upper) const {
     return m_rows.PartitionPoint([&probe](const ListRow& row) { return Less(row, probe); });
 }
 
+// The views hear a change at once; an open batch is announced first and opened again after it.
+class ListModel::BatchPause {
+public:
+    explicit BatchPause(ListModel& model) : m_model(model), m_wasOpen(model.m_batch) {
+        m_model.EndBatch();
+    }
+    ~BatchPause() {
+        if (m_wasOpen)
+            m_model.BeginBatch();
+    }
+    BatchPause(const BatchPause&) = delete;
+    BatchPause& operator=(const BatchPause&) = delete;
+
+private:
+    ListModel& m_model;
+    bool m_wasOpen;
+};
+
 int ListModel::InsertColumn(int column, const QString& heading) {
+    const BatchPause announced(*this);
     column = std::clamp(column, 0, ColumnCount());
     beginInsertColumns(QModelIndex(), column, column);
     ++m_changes;
@@ -79,9 +98,11 @@ int ListModel::InsertRow(int requested, const std::string& text) {
     const bool countDisorder = !m_sorted || m_disorder != 0;
     if (countDisorder && index > 0 && index < RowCount() && OutOfOrder(index - 1))
         --m_disorder; // the pair the new row comes between
-    beginInsertRows(QModelIndex(), index, index);
+    if (!m_batch)
+        beginInsertRows(QModelIndex(), index, index);
     m_rows.Insert(index, std::move(row));
-    endInsertRows();
+    if (!m_batch)
+        endInsertRows();
     if (countDisorder)
         CountDisorderAround(index, +1);
     return index;
@@ -113,11 +134,13 @@ bool ListModel::SetCell(int row, int column, const std::string& text) {
     } else {
         target.cells[column] = text;
     }
-    emit dataChanged(index(row, column), index(row, column));
+    if (!m_batch)
+        emit dataChanged(index(row, column), index(row, column));
     return true;
 }
 
 void ListModel::Clear() {
+    const BatchPause announced(*this);
     if (RowCount() == 0)
         return;
     beginRemoveRows(QModelIndex(), 0, RowCount() - 1);
@@ -144,6 +167,7 @@ int ListModel::Find(const std::string& text) const {
 }
 
 void ListModel::Sort() {
+    const BatchPause announced(*this);
     std::vector<int> order(static_cast<std::size_t>(RowCount()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -164,6 +188,49 @@ void ListModel::Sort() {
     emit layoutChanged();
 }
 
+void ListModel::BeginBatch() {
+    if (m_batch)
+        return;
+    m_batch = true;
+    m_announced = RowCount();
+    m_pinned = persistentIndexList();
+    m_pinnedRows.clear();
+    for (const QModelIndex& pinned : m_pinned)
+        m_pinnedRows.push_back(&m_rows.At(pinned.row()));
+}
+
+void ListModel::EndBatch() {
+    if (!m_batch)
+        return;
+    Announce();
+    m_batch = false;
+}
+
+// The new rows are announced at the end, where no index the views hold moves; then the layout
+// change puts every row and persistent index where it now stands.
+void ListModel::Announce() {
+    if (RowCount() > m_announced) {
+        beginInsertRows(QModelIndex(), m_announced, RowCount() - 1);
+        m_announced = RowCount();
+        endInsertRows();
+    }
+    emit layoutAboutToBeChanged();
+    QModelIndexList moved;
+    for (std::size_t i = 0; i < m_pinnedRows.size(); ++i)
+        moved.append(
+            index(IndexOfRow(m_pinnedRows[i]), m_pinned[static_cast<qsizetype>(i)].column()));
+    changePersistentIndexList(m_pinned, moved);
+    emit layoutChanged();
+}
+
+int ListModel::IndexOfRow(const ListRow* row) const {
+    const int first = m_disorder == 0 ? std::max(Find(row->cells[0]), 0) : 0;
+    for (int candidate = first; candidate < RowCount(); ++candidate)
+        if (&m_rows.At(candidate) == row)
+            return candidate;
+    return 0;
+}
+
 bool ListModel::OutOfOrder(int first) const {
     return Less(m_rows.At(first + 1), m_rows.At(first));
 }
@@ -176,7 +243,9 @@ void ListModel::CountDisorderAround(int row, int sign) {
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : RowCount();
+    if (parent.isValid())
+        return 0;
+    return m_batch ? m_announced : RowCount();
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {

@@ -25,6 +25,11 @@ public:
     void Clear();
     int Find(const std::string& text) const;
     void Sort();
+    // While a batch is open the views hear nothing of the changes; closing it announces them at
+    // once: the new rows, then their order, the selection staying with its rows. Many single
+    // inserts would each cost the view work in proportion to the rows it holds.
+    void BeginBatch();
+    void EndBatch();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -37,6 +42,9 @@ private:
     int Bound(const ListRow& probe, bool upper) const;
     bool OutOfOrder(int first) const; // rows first and first + 1 stand against the order
     void CountDisorderAround(int row, int sign);
+    class BatchPause;
+    void Announce(); // tells the views of the open batch
+    int IndexOfRow(const ListRow* row) const;
 
     // The row an unsuccessful Find built for its text, with the place it found: the insert of that
     // text that usually follows (the add handler tests each path first) needs no second search.
@@ -54,4 +62,8 @@ private:
     int m_disorder = 0;
     long long m_changes = 0; // every change of the rows or their column-0 texts
     mutable Miss m_lastMiss;
+    bool m_batch = false;
+    int m_announced = 0;                      // rows the views know of while a batch is open
+    QModelIndexList m_pinned;                 // the views' persistent indexes when it opened
+    std::vector<const ListRow*> m_pinnedRows; // the row each of them stood for
 };

@@ -90,9 +90,12 @@ struct TypedCase {
     std::vector<std::string> expected; // relative to the test folder
 };
 
-// Typed names are taken as they are, whether the files exist or not; a typed folder is entered.
+// Typed names are taken as they are, whether the files exist or not; a typed folder is entered; a
+// typed name of an existing file is that file, quotes and all.
 TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
     MakeFile("a.mp3");
+    MakeFile("quote\"in\"name.mp3");
+    MakeFile("in");
     m_scratch.CreateFolder("sub");
     MakeFile("sub/c.mp3");
     const TypedCase cases[] = {
@@ -107,6 +110,10 @@ TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
          {"sub/c.mp3", "sub/gone.mp3"}},
         {"into a folder and back up", {"sub", "..", "x.mp3"}, OFN_ALLOWMULTISELECT, {"x.mp3"}},
         {"one missing name without multiple choice", {"only.mp3"}, 0, {"only.mp3"}},
+        {"an existing name holding quotes",
+         {"quote\"in\"name.mp3"},
+         OFN_ALLOWMULTISELECT,
+         {"quote\"in\"name.mp3"}},
     };
     for (const TypedCase& row : cases) {
         SCOPED_TRACE(row.name);

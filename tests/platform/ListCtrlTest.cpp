@@ -172,6 +172,26 @@ TEST_F(ListCtrlTest, MouseClicksNotifyAfterSelectionKeysDoNot) {
     EXPECT_EQ(m_dlg->m_clickSelections, (std::vector<int>{1, 1, 2, -1, 0}));
 }
 
+// Rows inserted with redraw off reach the screen in their places when it is turned on: the
+// selected row stays selected, widths stay, and a click then selects the row it lands on.
+TEST_F(ListCtrlTest, RowsInsertedWithRedrawOffShowInPlace) {
+    for (const char* text : {"/m/b", "/m/d"})
+        List().InsertItem(List().GetItemCount(), text);
+    ASSERT_TRUE(List().SetSelectedItem(1)); // "/m/d"
+    List().SetRedraw(false);
+    for (const char* text : {"/m/e", "/m/a", "/m/c"})
+        List().InsertItem(List().GetItemCount(), text);
+    EXPECT_EQ(List().FindItem("/m/c"), 2); // the program sees every change at once
+    List().SetItemText(2, 1, "title of c");
+    List().SetRedraw(true);
+    EXPECT_EQ(Column0(), (std::vector<std::string>{"/m/a", "/m/b", "/m/c", "/m/d", "/m/e"}));
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 3);
+    EXPECT_EQ(List().GetColumnWidth(0), 150);
+    UiDriver::ClickListRow(*m_dlg, IDC_LIST, 4);
+    EXPECT_EQ(m_dlg->m_clickSelections, std::vector<int>{4});
+    EXPECT_EQ(List().GetItemText(2, 1), "title of c");
+}
+
 // Many rows in reverse and in shuffled order: every one lands in place, is found again, and a
 // re-sort after a change moves the selected row with its text.
 TEST_F(ListCtrlTest, ManyRowsStayOrderedAndFindable) {
