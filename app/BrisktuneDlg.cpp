@@ -92,6 +92,7 @@ const AFX_MSGMAP* CBrisktuneDlg::GetMessageMap() const {
         OnBnClicked(IDC_ADD_FILES, &D::OnAddFiles),
         OnBnClicked(IDC_CLEAR_LIST, &D::OnClearList),
         OnNotify(NM_CLICK, IDC_FILE_LIST, &D::OnClickFileList),
+        OnNotify(LVN_ITEMCHANGED, IDC_FILE_LIST, &D::OnItemChangedFileList),
         OnBnClicked(IDC_WRITE_ALL, &D::OnWriteAllTags),
         OnBnClicked(IDC_ALL_TITLE, &D::OnAllTitle),
         OnBnClicked(IDC_ALL_ARTIST, &D::OnAllArtist),

@@ -62,6 +62,11 @@ public:
     void ReadAllTags();
     void LoadSelectedRow();
     void StoreFieldsInRow(int row);
+    // Stores the fields into m_currentRow and loads the selected row, which becomes the current
+    // one; with no row selected the current row is highlighted again, so that the highlight always
+    // shows the row the fields stand for.
+    void MoveFieldsToSelectedRow();
+    void SelectCurrentRow();              // highlights m_currentRow, or nothing when it is -1
     bool ApplyFieldToAllRows(int column); // false, nothing changed, for a column other than 2..7
     bool WriteRowTag(int row);
 
@@ -73,6 +78,7 @@ public:
     void OnAddFiles();
     void OnClearList();
     void OnClickFileList(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnItemChangedFileList(NMHDR* pNMHDR, LRESULT* pResult); // a key selected another row
     void OnAllTitle();
     void OnAllArtist();
     void OnAllAlbum();

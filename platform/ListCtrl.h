@@ -9,8 +9,11 @@
 // Provides: columns, inserting rows, cell texts of any length, the selected row, deleting all rows,
 // finding a row by its exact column-0 text, re-sorting, batches of changes; NM_CLICK to the
 // dialog's message map for every mouse click inside the list (on a row or beside the rows, after
-// the click has changed the selection; a click beside the rows leaves no row selected). Keyboard
-// moves send nothing. Leaves out: icons, in-place editing, several selected rows, other views.
+// the click has changed the selection; a click beside the rows leaves no row selected);
+// LVN_ITEMCHANGED for every key press that selected another row: Up, Down, Page Up, Page Down,
+// Home and End move between rows (with no row selected, End selects the last row and the others
+// the first), typing the start of a column-0 text goes to its row. A key never leaves the list
+// without a selected row. Leaves out: icons, in-place editing, several selected rows, other views.
 
 #include "platform/Wnd.h"
 

@@ -46,6 +46,8 @@ constexpr UINT WM_SYSCOMMAND = 0x0112;
 // Notification codes.
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT NM_CLICK = static_cast<UINT>(-2);
+// A list control: a key press selected another row (never sent for the program's own selection).
+constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 
 // Header of a notification (WM_NOTIFY).
 struct NMHDR {

@@ -71,6 +71,7 @@ void RestoreOrder(CBrisktuneDlg& dlg) {
     dlg.m_fileList.SortItems();
     dlg.m_currentRow = dlg.m_fileList.FindItem(currentPath);
     dlg.m_pathEdit.SetWindowText(currentPath);
+    dlg.SelectCurrentRow();
 }
 
 } // namespace

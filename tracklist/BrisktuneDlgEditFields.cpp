@@ -48,13 +48,30 @@ CString SelectedGenre(const CComboBox& combo) {
 } // namespace
 
 void CBrisktuneDlg::OnClickFileList(NMHDR*, LRESULT* pResult) {
+    MoveFieldsToSelectedRow();
+    *pResult = 0;
+}
+
+// A key that moves the highlight loads the row as a click does: what is typed next goes into the
+// row that is highlighted.
+void CBrisktuneDlg::OnItemChangedFileList(NMHDR*, LRESULT* pResult) {
+    MoveFieldsToSelectedRow();
+    *pResult = 0;
+}
+
+void CBrisktuneDlg::MoveFieldsToSelectedRow() {
     StoreFieldsInRow(m_currentRow);
     LoadSelectedRow();
     // A click beside the rows selects nothing: the fields stay bound to their row.
     const int selected = m_fileList.GetNextItem(-1, LVNI_SELECTED);
     if (selected >= 0)
         m_currentRow = selected;
-    *pResult = 0;
+    else
+        SelectCurrentRow();
+}
+
+void CBrisktuneDlg::SelectCurrentRow() {
+    m_fileList.SetSelectedItem(m_currentRow);
 }
 
 void CBrisktuneDlg::LoadSelectedRow() {

@@ -35,6 +35,7 @@ void CBrisktuneDlg::AddPaths(const std::vector<CString>& paths) {
             ++m_currentRow;
     }
     m_fileList.SetRedraw(true);
+    SelectCurrentRow();
     ReadAllTags();
 }
 
@@ -67,4 +68,5 @@ void CBrisktuneDlg::OnClearList() {
         return;
     m_fileList.DeleteAllItems();
     m_currentRow = -1;
+    SelectCurrentRow();
 }

@@ -74,8 +74,10 @@ void DialogWidget::CreateControls() {
         if (auto* button = dynamic_cast<QPushButton*>(widget))
             connect(button, &QPushButton::clicked, this,
                     [this, id = control.id] { SendCommand(id); });
-        if (auto* list = dynamic_cast<ListView*>(widget))
-            list->onMouseClick = [this, list] { SendListClick(list); };
+        if (auto* list = dynamic_cast<ListView*>(widget)) {
+            list->onMouseClick = [this, list] { SendListNotification(list, NM_CLICK); };
+            list->onKeySelect = [this, list] { SendListNotification(list, LVN_ITEMCHANGED); };
+        }
         m_controls.push_back(widget);
     }
 }
@@ -180,10 +182,10 @@ void DialogWidget::SendCommand(int id) {
                        reinterpret_cast<LPARAM>(FromQt(control)));
 }
 
-void DialogWidget::SendListClick(QWidget* list) {
+void DialogWidget::SendListNotification(QWidget* list, UINT code) {
     if (m_owner == nullptr)
         return;
-    NMHDR header{FromQt(list), static_cast<UINT>(ControlIdOf(list)), NM_CLICK};
+    NMHDR header{FromQt(list), static_cast<UINT>(ControlIdOf(list)), code};
     CWndDispatch::Send(*m_owner, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 

@@ -50,7 +50,7 @@ private:
     void NameControls();
     void Centre();
     void SendCommand(int id);
-    void SendListClick(QWidget* list);
+    void SendListNotification(QWidget* list, UINT code);
     void PressEnter();
     void PressEscape();
     bool TakesTab(const QWidget* control) const;

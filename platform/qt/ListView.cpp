@@ -1,9 +1,41 @@
 #include "platform/qt/ListView.h"
 
+#include "platform/ListNavigation.h"
 #include "platform/Resource.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The plain keys that move between rows. Qt moves Home and End between the columns of a row, and
+// after Tab its current cell is unselected, so that Down would skip the first row: these keys
+// follow the list's own rule instead.
+std::optional<ListMoveKey> MoveKeyOf(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return ListMoveKey::Up;
+    case Qt::Key_Down:
+        return ListMoveKey::Down;
+    case Qt::Key_PageUp:
+        return ListMoveKey::PageUp;
+    case Qt::Key_PageDown:
+        return ListMoveKey::PageDown;
+    case Qt::Key_Home:
+        return ListMoveKey::Home;
+    case Qt::Key_End:
+        return ListMoveKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 ListView::ListView(DWORD style, QWidget* parent)
     : QTableView(parent), m_model(new ListModel((style & CTL_SORTED) != 0, this)) {
@@ -84,4 +116,36 @@ void ListView::mouseReleaseEvent(QMouseEvent* event) {
     m_leftPressed = false;
     if (onMouseClick)
         onMouseClick();
+}
+
+// Every key that leaves another row selected (moves, Ctrl+Home, typing the start of a path, Space)
+// is reported; no key leaves the list without a selected row once it had one.
+void ListView::keyPressEvent(QKeyEvent* event) {
+    const int before = SelectedRow();
+    if (MoveByKey(*event))
+        event->accept();
+    else
+        QTableView::keyPressEvent(event);
+    const int after = SelectedRow();
+    if (after < 0 && before >= 0)
+        SelectRow(before); // Ctrl+Space would take the selection away
+    else if (after != before && onKeySelect)
+        onKeySelect();
+}
+
+bool ListView::MoveByKey(const QKeyEvent& event) {
+    const std::optional<ListMoveKey> key = MoveKeyOf(event);
+    if (!key)
+        return false;
+    const int row = RowAfterMoveKey(*key, SelectedRow(), m_model->RowCount(), PageRows());
+    if (row >= 0) {
+        SelectRow(row);
+        scrollTo(m_model->index(row, 0));
+    }
+    return true;
+}
+
+int ListView::PageRows() const {
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    return rowHeight > 0 ? std::max(1, viewport()->height() / rowHeight) : 1;
 }

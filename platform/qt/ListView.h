@@ -1,7 +1,7 @@
 #pragma once
 // The widget of a list control in report view: a table of text rows over ListModel, one selected
-// row at most, and a callback for every mouse click inside it, after the click has changed the
-// selection. Keyboard moves change the selection without the callback. Private to platform/.
+// row at most, a callback for every mouse click inside it, after the click has changed the
+// selection, and another for every key press that selected another row. Private to platform/.
 
 #include "platform/Types.h"
 #include "platform/qt/ListModel.h"
@@ -22,12 +22,17 @@ public:
     QPoint PointBesideRows() const;
 
     std::function<void()> onMouseClick;
+    std::function<void()> onKeySelect;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool MoveByKey(const QKeyEvent& event);
+    int PageRows() const;
+
     ListModel* m_model;
     bool m_leftPressed = false;
 };

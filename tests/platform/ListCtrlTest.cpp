@@ -155,8 +155,8 @@ TEST_F(ListCtrlTest, SelectionByProgramAndDeleteAll) {
 }
 
 // NM_CLICK comes for every mouse click, after the click has changed the selection; a click
-// beside the rows leaves none selected; keyboard moves send nothing.
-TEST_F(ListCtrlTest, MouseClicksNotifyAfterSelectionKeysDoNot) {
+// beside the rows leaves none selected. Keys that select another row send LVN_ITEMCHANGED instead.
+TEST_F(ListCtrlTest, MouseClicksAndKeysNotifyAfterTheSelectionChanged) {
     for (const char* text : {"/m/a", "/m/b", "/m/c"})
         List().InsertItem(List().GetItemCount(), text);
     UiDriver::ClickListRow(*m_dlg, IDC_LIST, 1);
@@ -164,12 +164,26 @@ TEST_F(ListCtrlTest, MouseClicksNotifyAfterSelectionKeysDoNot) {
     UiDriver::ClickListRow(*m_dlg, IDC_LIST, 2);
     UiDriver::ClickListBesideRows(*m_dlg, IDC_LIST);
     EXPECT_EQ(m_dlg->m_clickSelections, (std::vector<int>{1, 1, 2, -1}));
+    EXPECT_TRUE(m_dlg->m_keySelections.empty());
 
     UiDriver::ClickListRow(*m_dlg, IDC_LIST, 0);
     ASSERT_EQ(UiDriver::FocusedControlId(*m_dlg), IDC_LIST);
-    UiDriver::PressKeys(*m_dlg, "Down Down Up");
-    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 1);
+    // Up on the first row and Space select no other row: nothing is sent for them.
+    UiDriver::PressKeys(*m_dlg, "Down Down Up Home Up Space Ctrl+Space End");
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 2);
     EXPECT_EQ(m_dlg->m_clickSelections, (std::vector<int>{1, 1, 2, -1, 0}));
+    EXPECT_EQ(m_dlg->m_keySelections, (std::vector<int>{1, 2, 1, 0, 2}));
+}
+
+// Typing the start of a column-0 text selects its row, as a move key does.
+TEST_F(ListCtrlTest, TypingTheStartOfATextSelectsItsRow) {
+    for (const char* text : {"/m/apple", "/m/berry", "/m/cherry"})
+        List().InsertItem(List().GetItemCount(), text);
+    UiDriver::ClickListRow(*m_dlg, IDC_LIST, 0);
+    UiDriver::PressKeys(*m_dlg, "/ m / c");
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 2);
+    ASSERT_FALSE(m_dlg->m_keySelections.empty());
+    EXPECT_EQ(m_dlg->m_keySelections.back(), 2);
 }
 
 // Rows inserted with redraw off reach the screen in their places when it is turned on: the

@@ -113,6 +113,7 @@ const AFX_MSGMAP* CTestDlg::GetMessageMap() const {
     static const AFX_MSGMAP_ENTRY entries[] = {
         OnBnClicked(IDC_PRESS, &D::OnPress),
         OnNotify(NM_CLICK, IDC_LIST, &D::OnClickList),
+        OnNotify(LVN_ITEMCHANGED, IDC_LIST, &D::OnKeySelectList),
         OnWmClose(&D::OnClose),
         OnWmPaint(&D::OnPaint),
     };
@@ -145,6 +146,13 @@ void CTestDlg::OnClickList(NMHDR* header, LRESULT* result) {
     EXPECT_EQ(header->idFrom, static_cast<UINT>(IDC_LIST));
     EXPECT_EQ(header->code, NM_CLICK);
     m_clickSelections.push_back(m_list.GetNextItem(-1, LVNI_SELECTED));
+    *result = 0;
+}
+
+void CTestDlg::OnKeySelectList(NMHDR* header, LRESULT* result) {
+    EXPECT_EQ(header->idFrom, static_cast<UINT>(IDC_LIST));
+    EXPECT_EQ(header->code, LVN_ITEMCHANGED);
+    m_keySelections.push_back(m_list.GetNextItem(-1, LVNI_SELECTED));
     *result = 0;
 }
 

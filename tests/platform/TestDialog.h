@@ -62,6 +62,7 @@ public:
     int m_presses = 0;
     int m_okPresses = 0;
     std::vector<int> m_clickSelections; // the selected row at each NM_CLICK
+    std::vector<int> m_keySelections;   // the selected row at each LVN_ITEMCHANGED
     bool m_closeRequested = false;
     bool m_destroyOnClose = false;
     int m_paints = 0;
@@ -69,6 +70,7 @@ public:
 
     void OnPress();
     void OnClickList(NMHDR* header, LRESULT* result);
+    void OnKeySelectList(NMHDR* header, LRESULT* result);
     void OnClose();
     void OnPaint();
 

@@ -63,7 +63,7 @@ TEST_F(EditFieldsTest, ClickingTheShownRowKeepsItsEdits) {
     EXPECT_EQ(FieldText(IDC_ARTIST), "Other");
 }
 
-TEST_F(EditFieldsTest, ClickBesideTheRowsStoresAndStaysBound) {
+TEST_F(EditFieldsTest, ClickBesideTheRowsStoresAndStaysBoundAndHighlighted) {
     ClickRow(0);
     TypeInto(IDC_TITLE, "Edited");
     UiDriver::ClickListBesideRows(Dlg(), IDC_FILE_LIST);
@@ -71,6 +71,7 @@ TEST_F(EditFieldsTest, ClickBesideTheRowsStoresAndStaysBound) {
     EXPECT_EQ(FieldText(IDC_TITLE), "Edited");
     EXPECT_EQ(FieldText(IDC_PATH), m_a);
     EXPECT_EQ(Dlg().m_currentRow, 0);
+    EXPECT_EQ(Dlg().m_fileList.GetNextItem(-1, LVNI_SELECTED), 0); // the highlight stays with it
 }
 
 struct AllCase {
