@@ -70,15 +70,15 @@ TEST_F(TemplateTest, WindowMessagesAreRoutedOnce) {
     EXPECT_EQ(windowMessages, expected);
 }
 
-TEST_F(TemplateTest, ListClicksAreRouted) {
-    int notifications = 0;
+// Clicks and the keys that move the highlight both reach the list's handlers.
+TEST_F(TemplateTest, ListClicksAndKeyMovesAreRouted) {
+    std::vector<std::pair<UINT, UINT>> notifications;
     for (const AFX_MSGMAP_ENTRY& entry : MapEntries(Dlg()))
-        if (entry.nMessage == WM_NOTIFY) {
-            EXPECT_EQ(entry.nCode, NM_CLICK);
-            EXPECT_EQ(entry.nID, static_cast<UINT>(IDC_FILE_LIST));
-            ++notifications;
-        }
-    EXPECT_EQ(notifications, 1);
+        if (entry.nMessage == WM_NOTIFY)
+            notifications.emplace_back(entry.nCode, entry.nID);
+    const std::vector<std::pair<UINT, UINT>> expected = {{NM_CLICK, IDC_FILE_LIST},
+                                                         {LVN_ITEMCHANGED, IDC_FILE_LIST}};
+    EXPECT_EQ(notifications, expected);
 }
 
 TEST_F(TemplateTest, ControlsAreNamedByTheirLabels) {
