@@ -14,6 +14,7 @@
 #include "platform/ListCtrl.h"
 #include "platform/ProgressCtrl.h"
 #include "res/ResourceIds.h"
+#include "tracklist/RowFiles.h"
 
 #include <vector>
 
@@ -53,7 +54,8 @@ public:
     CString m_pathText;
 
     HICON m_hIcon;
-    int m_currentRow; // the row the edit fields stand for, or -1
+    int m_currentRow;     // the row the edit fields stand for, or -1
+    CRowFiles m_rowFiles; // what each row's file held when last read or written
 
     // Track list (tracklist/).
     bool IsPathInList(const CString& path) const;
@@ -68,6 +70,8 @@ public:
     void MoveFieldsToSelectedRow();
     void SelectCurrentRow();              // highlights m_currentRow, or nothing when it is -1
     bool ApplyFieldToAllRows(int column); // false, nothing changed, for a column other than 2..7
+    // False when the row's file could not be written, after the failure box; true also when the
+    // file already held what the row shows and was left alone.
     bool WriteRowTag(int row);
 
     // Renaming (rename/).

@@ -11,7 +11,10 @@
 #include "tag/Id3Tag.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -98,10 +101,45 @@ void BareWrite(benchmark::State& state) {
     SetPerRow(state, ROW_COUNT);
 }
 
+// The least a checked write of one trailer does in place: open, fstat, read the last 128 bytes,
+// write 128 bytes over them, close.
+void BareCheckedWrite(benchmark::State& state) {
+    TrailerBytes bytes{};
+    for (auto _ : state) {
+        for (const CString& path : g_files->Paths()) {
+            const int fd = open(path, O_RDWR | O_CLOEXEC);
+            struct stat status {};
+            if (fd < 0 || fstat(fd, &status) != 0 ||
+                pread(fd, bytes.data(), bytes.size(), status.st_size - TRAILER_SIZE) !=
+                    TRAILER_SIZE ||
+                pwrite(fd, bytes.data(), bytes.size(), status.st_size - TRAILER_SIZE) !=
+                    TRAILER_SIZE ||
+                close(fd) != 0) {
+                state.SkipWithError("a system call failed");
+                return;
+            }
+        }
+    }
+    SetPerRow(state, ROW_COUNT);
+}
+
 void WriteAllTags(benchmark::State& state) {
     FillList();
     for (auto _ : state)
         g_dlg->OnWriteAllTags();
+    SetPerRow(state, ROW_COUNT);
+}
+
+// "Write all" after every row got a new title, so that every row's file is written.
+void WriteAllChangedTags(benchmark::State& state) {
+    FillList();
+    bool second = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetAllTitles(*g_dlg, (second = !second) ? "Changed title one" : "Changed title two");
+        state.ResumeTiming();
+        g_dlg->OnWriteAllTags();
+    }
     SetPerRow(state, ROW_COUNT);
 }
 
@@ -121,7 +159,9 @@ BENCHMARK_CAPTURE(AddSteps, AndReadTags, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AddSteps, InsertRowsOnly, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadCellsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareCheckedWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteAllTags)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteAllChangedTags)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Year, &CBrisktuneDlg::OnAllYear)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Genre, &CBrisktuneDlg::OnAllGenre)->Unit(benchmark::kMillisecond);
 

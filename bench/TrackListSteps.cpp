@@ -58,6 +58,7 @@ void SetPeakMemory(benchmark::State& state) {
 
 void ClearList(CBrisktuneDlg& dlg) {
     dlg.m_fileList.DeleteAllItems();
+    dlg.m_rowFiles.Clear();
     dlg.m_currentRow = -1;
 }
 

@@ -6,14 +6,16 @@
 // keeps every row at its index, also when it changes column 0 (SortItems restores the order). The
 // order is total and consistent: letter case ignored first, then the exact bytes.
 //
-// Provides: columns, inserting rows, cell texts of any length, the selected row, deleting all rows,
-// finding a row by its exact column-0 text, re-sorting, batches of changes; NM_CLICK to the
-// dialog's message map for every mouse click inside the list (on a row or beside the rows, after
-// the click has changed the selection; a click beside the rows leaves no row selected);
-// LVN_ITEMCHANGED for every key press that selected another row: Up, Down, Page Up, Page Down,
-// Home and End move between rows (with no row selected, End selects the last row and the others
-// the first), typing the start of a column-0 text goes to its row. A key never leaves the list
-// without a selected row. Leaves out: icons, in-place editing, several selected rows, other views.
+// Provides: columns, inserting rows, cell texts of any length, item data (a value of the
+// program's own for each row, 0 for a new row, which moves with its row), the selected row,
+// deleting all rows, finding a row by its exact column-0 text, re-sorting, batches of changes;
+// NM_CLICK to the dialog's message map for every mouse click inside the list (on a row or beside
+// the rows, after the click has changed the selection; a click beside the rows leaves no row
+// selected); LVN_ITEMCHANGED for every key press that selected another row: Up, Down, Page Up,
+// Page Down, Home and End move between rows (with no row selected, End selects the last row and
+// the others the first), typing the start of a column-0 text goes to its row. A key never leaves
+// the list without a selected row. Leaves out: icons, in-place editing, several selected rows,
+// other views.
 
 #include "platform/Wnd.h"
 
@@ -31,6 +33,8 @@ public:
     int GetItemCount() const;
     CString GetItemText(int nItem, int nSubItem) const; // "" out of range
     bool SetItemText(int nItem, int nSubItem, const char* text);
+    DWORD_PTR GetItemData(int nItem) const; // 0 out of range
+    bool SetItemData(int nItem, DWORD_PTR dwData);
     bool DeleteAllItems();
 
     // GetNextItem(-1, LVNI_SELECTED): the selected row, or -1.

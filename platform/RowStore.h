@@ -4,6 +4,7 @@
 // arriving in any order stay cheap. Private to platform/.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 struct ListRow {
     std::string key;                // column 0 with letter case folded
     std::vector<std::string> cells; // cells[0] is the column-0 text
+    std::uintptr_t data = 0;        // the program's own value for the row
 };
 
 class RowStore {

@@ -6,6 +6,7 @@
 
 using UINT = unsigned int;
 using DWORD = std::uint32_t;
+using DWORD_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;

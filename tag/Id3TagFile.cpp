@@ -1,39 +1,82 @@
 #include "tag/Id3Tag.h"
 
 #include "tag/RegularFile.h"
+#include "tag/TagWrite.h"
+#include "tag/TrailerSnapshot.h"
+
+#include <algorithm>
 
 namespace {
 
-// Where the new trailer goes: over the old one when the last 128 bytes begin with "TAG", else
-// after the last byte. `previous` receives the last 128 bytes when the file has that many.
-// -1 when they cannot be read.
-long long FindTrailerPosition(CRegularFile& file, TrailerBytes& previous) {
+// The open file's identity and last bytes; Unknown when they cannot be read.
+CTrailerSnapshot SnapshotOf(CRegularFile& file) {
+    CTrailerSnapshot snapshot;
     const long long size = file.GetSize();
-    if (size < TRAILER_SIZE)
-        return size;
-    if (!file.ReadAt(size - TRAILER_SIZE, previous.data(), previous.size()))
-        return -1;
-    return HasTrailerMarker(previous) ? size - TRAILER_SIZE : size;
+    const int length = static_cast<int>(std::min<long long>(size, TRAILER_SIZE));
+    if (!file.ReadAt(size - length, snapshot.end.data(), static_cast<std::size_t>(length)))
+        return CTrailerSnapshot{};
+    snapshot.identity = file.GetIdentity();
+    snapshot.endLength = length;
+    snapshot.kind = length == TRAILER_SIZE && HasTrailerMarker(snapshot.end)
+                        ? CTrailerSnapshot::Kind::Trailer
+                        : CTrailerSnapshot::Kind::NoTrailer;
+    return snapshot;
 }
 
-// After a failed write: the old trailer goes back, or an append is cut off again.
-void PutBack(CRegularFile& file, long long position, const TrailerBytes& previous) {
-    if (position < file.GetSize())
-        file.WriteAt(position, previous.data(), previous.size());
-    else
-        file.Truncate(file.GetSize());
+// Writes the trailer over the one `before` saw, or after the last byte. A failed write puts back
+// the old trailer, or cuts an append off again. The result of closing counts.
+bool PutTrailer(CRegularFile& file, const CTrailerSnapshot& before, const TrailerBytes& trailer) {
+    const bool replacing = before.kind == CTrailerSnapshot::Kind::Trailer;
+    const long long position = file.GetSize() - (replacing ? TRAILER_SIZE : 0);
+    if (!file.WriteAt(position, trailer.data(), trailer.size())) {
+        if (replacing)
+            file.WriteAt(position, before.end.data(), before.end.size());
+        else
+            file.Truncate(file.GetSize());
+        return false;
+    }
+    return file.Close();
 }
 
 } // namespace
 
-bool CId3Tag::ReadFromFile(const char* path) {
+CTrailerSnapshot ReadTrailerSnapshot(const char* path) {
     CRegularFile file;
-    if (!file.Open(path, CRegularFile::Mode::Read) || file.GetSize() < TRAILER_SIZE)
+    if (!file.Open(path, CRegularFile::Mode::Read))
+        return {};
+    const CTrailerSnapshot snapshot = SnapshotOf(file);
+    return file.Close() ? snapshot : CTrailerSnapshot{};
+}
+
+bool WriteTrailerChecked(const char* path, const CTrailerSnapshot& read,
+                         const TrailerBytes& trailer, CTrailerSnapshot& written) {
+    if (read.kind == CTrailerSnapshot::Kind::Unknown)
         return false;
-    TrailerBytes bytes;
-    if (!file.ReadAt(file.GetSize() - TRAILER_SIZE, bytes.data(), bytes.size()) || !file.Close())
+    CRegularFile file;
+    if (!file.Open(path, CRegularFile::Mode::Update) || file.GetSize() == 0)
         return false;
-    return ParseTrailer(bytes);
+    // The same file (not another one now under the path), ending as it ended when read.
+    if (SnapshotOf(file) != read || !PutTrailer(file, read, trailer))
+        return false;
+    written = {CTrailerSnapshot::Kind::Trailer, read.identity, TRAILER_SIZE, trailer};
+    return true;
+}
+
+CRowWrite WriteTagCells(const char* path, const CTrailerSnapshot& read, const CTagCells& cells) {
+    const bool hadTrailer = read.kind == CTrailerSnapshot::Kind::Trailer;
+    const TrailerBytes trailer = MergeTrailer(hadTrailer ? &read.end : nullptr, cells);
+    // A file without a trailer always gets one, even a trailer of empty texts.
+    if (hadTrailer && trailer == read.end)
+        return {RowWriteOutcome::Unchanged, read};
+    CTrailerSnapshot written;
+    if (!WriteTrailerChecked(path, read, trailer, written))
+        return {RowWriteOutcome::Failed, read};
+    return {RowWriteOutcome::Written, written};
+}
+
+bool CId3Tag::ReadFromFile(const char* path) {
+    const CTrailerSnapshot snapshot = ReadTrailerSnapshot(path);
+    return snapshot.kind == CTrailerSnapshot::Kind::Trailer && ParseTrailer(snapshot.end);
 }
 
 // Only the trailer's 128 bytes are written, in place, instead of rewriting the whole file: a
@@ -42,15 +85,10 @@ bool CId3Tag::WriteToFile(const char* path) const {
     CRegularFile file;
     if (!file.Open(path, CRegularFile::Mode::Update) || file.GetSize() == 0)
         return false;
-    TrailerBytes previous{};
-    const long long position = FindTrailerPosition(file, previous);
-    if (position < 0)
+    const CTrailerSnapshot before = SnapshotOf(file);
+    if (before.kind == CTrailerSnapshot::Kind::Unknown)
         return false;
     TrailerBytes trailer;
     RenderTrailer(trailer);
-    if (!file.WriteAt(position, trailer.data(), trailer.size())) {
-        PutBack(file, position, previous);
-        return false;
-    }
-    return file.Close();
+    return PutTrailer(file, before, trailer);
 }

@@ -1,22 +1,70 @@
 #include "tag/Id3Tag.h"
+#include "tag/TagWrite.h"
+#include "tag/Windows1252.h"
 
 #include <cstring>
 
 namespace {
 
-// The trailer field of each text of the record.
+// The trailer field of each text of the record, and the row's cell for it.
 struct TextField {
     TrailerField field;
     char (CId3Tag::*text)[TAG_TEXT_SIZE];
+    CString CTagCells::*cell;
 };
 
 constexpr TextField TEXT_FIELDS[] = {
-    {TRAILER_TITLE, &CId3Tag::m_title},     {TRAILER_ARTIST, &CId3Tag::m_artist},
-    {TRAILER_ALBUM, &CId3Tag::m_album},     {TRAILER_YEAR, &CId3Tag::m_year},
-    {TRAILER_COMMENT, &CId3Tag::m_comment},
+    {TRAILER_TITLE, &CId3Tag::m_title, &CTagCells::title},
+    {TRAILER_ARTIST, &CId3Tag::m_artist, &CTagCells::artist},
+    {TRAILER_ALBUM, &CId3Tag::m_album, &CTagCells::album},
+    {TRAILER_YEAR, &CId3Tag::m_year, &CTagCells::year},
+    {TRAILER_COMMENT, &CId3Tag::m_comment, &CTagCells::comment},
 };
 
+// The comment's room in front of an ID3v1.1 track byte.
+constexpr int TRACK_COMMENT_WIDTH = TRAILER_TRACK_MARK - TRAILER_COMMENT.offset;
+
+// The record the cells give. A text longer than the record holds is cut to what it holds, so that
+// it still fills its field instead of leaving it empty.
+CId3Tag RecordOf(const CTagCells& cells) {
+    CId3Tag record;
+    for (const TextField& entry : TEXT_FIELDS) {
+        const CString bytes = EncodeWindows1252(cells.*entry.cell).Left(TAG_TEXT_SIZE - 1);
+        std::strcpy(record.*entry.text, bytes);
+    }
+    record.SetGenreByName(cells.genre);
+    return record;
+}
+
+void CopyField(const TrailerBytes& from, TrailerField field, TrailerBytes& to) {
+    std::memcpy(to.data() + field.offset, from.data() + field.offset,
+                static_cast<std::size_t>(field.width));
+}
+
 } // namespace
+
+TrailerBytes MergeTrailer(const TrailerBytes* read, const CTagCells& cells) {
+    const CId3Tag record = RecordOf(cells);
+    TrailerBytes merged;
+    record.RenderTrailer(merged);
+    CId3Tag old;
+    if (read == nullptr || !old.ParseTrailer(*read))
+        return merged;
+    for (const TextField& entry : TEXT_FIELDS) {
+        if (cells.*entry.cell == DecodeWindows1252(old.*entry.text))
+            CopyField(*read, entry.field, merged);
+    }
+    // A changed comment short enough to leave room for the track byte leaves it where it was.
+    const bool commentChanged = cells.comment != DecodeWindows1252(old.m_comment);
+    if (commentChanged && HasTrackByte(*read) &&
+        std::strlen(record.m_comment) <= std::size_t{TRACK_COMMENT_WIDTH}) {
+        merged[TRAILER_TRACK_MARK] = '\0';
+        merged[TRAILER_TRACK] = (*read)[TRAILER_TRACK];
+    }
+    if (cells.genre == old.GetGenreName())
+        CopyField(*read, TRAILER_GENRE, merged);
+    return merged;
+}
 
 bool CId3Tag::ParseTrailer(const TrailerBytes& bytes) {
     if (!HasTrailerMarker(bytes))

@@ -1,6 +1,7 @@
 #pragma once
 // Layout of the ID3v1 trailer: the last 128 bytes of an MP3 file. Text fields hold Windows-1252
-// bytes without a terminator of their own; the comment takes all 30 bytes (no ID3v1.1 track byte).
+// bytes without a terminator of their own. The comment is read as all 30 bytes; an ID3v1.1 track
+// byte in its last two is only kept when written (see tag/TagWrite.h).
 
 #include <array>
 #include <cstring>
@@ -35,4 +36,13 @@ static_assert(sizeof TRAILER_MARKER_TEXT - 1 == TRAILER_MARKER.width);
 inline bool HasTrailerMarker(const TrailerBytes& bytes) {
     return std::memcmp(bytes.data() + TRAILER_MARKER.offset, TRAILER_MARKER_TEXT,
                        TRAILER_MARKER.width) == 0;
+}
+
+// ID3v1.1: the comment's second last byte zero and its last byte a track number other than zero.
+inline constexpr int TRAILER_TRACK_MARK = TRAILER_COMMENT.End() - 2;
+inline constexpr int TRAILER_TRACK = TRAILER_COMMENT.End() - 1;
+static_assert(TRAILER_TRACK_MARK == 125 && TRAILER_TRACK == 126);
+
+inline bool HasTrackByte(const TrailerBytes& bytes) {
+    return bytes[TRAILER_TRACK_MARK] == '\0' && bytes[TRAILER_TRACK] != '\0';
 }

@@ -42,6 +42,8 @@ bool CRegularFile::Open(const char* path, Mode mode) {
         return false;
     }
     m_size = status.st_size;
+    m_identity = {static_cast<unsigned long long>(status.st_dev),
+                  static_cast<unsigned long long>(status.st_ino)};
     return true;
 }
 

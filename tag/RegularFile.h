@@ -7,6 +7,8 @@
 // Every transfer moves all its bytes or reports false: short counts continue, interrupted calls
 // retry. The file is closed by Close(), whose result counts, or at the end of the object's life.
 
+#include "tag/FileIdentity.h"
+
 #include <cstddef>
 
 class CRegularFile {
@@ -22,6 +24,8 @@ public:
     bool Open(const char* path, Mode mode);
     // The size in bytes when opened.
     long long GetSize() const { return m_size; }
+    // The identity of the open file, taken when it was opened.
+    const CFileIdentity& GetIdentity() const { return m_identity; }
 
     bool ReadAt(long long position, char* bytes, std::size_t count);
     bool WriteAt(long long position, const char* bytes, std::size_t count);
@@ -32,4 +36,5 @@ public:
 private:
     int m_descriptor = -1;
     long long m_size = 0;
+    CFileIdentity m_identity;
 };

@@ -1,6 +1,7 @@
 // CBrisktuneDlg: adding files to the track list, reading their tags, clearing the list.
 #include "app/BrisktuneDlg.h"
 #include "platform/FileDialog.h"
+#include "tag/TrailerSnapshot.h"
 #include "tag/Windows1252.h"
 #include "tracklist/BatchProgress.h"
 #include "tracklist/TagColumns.h"
@@ -11,6 +12,20 @@ namespace {
 
 constexpr const char* OPEN_TITLE = "Select the files:";
 constexpr const char* OPEN_FILTER = "MP3 Files (*.mp3)|*.mp3|All Files (*.*)|*.*||";
+
+// A file without a trailer, or one that could not be read, shows the cleared record: empty texts,
+// no genre.
+void ShowTagInRow(CListCtrl& list, int row, const CTrailerSnapshot& snapshot) {
+    CId3Tag tag;
+    if (snapshot.kind == CTrailerSnapshot::Kind::Trailer)
+        tag.ParseTrailer(snapshot.end);
+    char text[TAG_TEXT_SIZE];
+    for (const TagTextColumn& field : TAG_TEXT_COLUMNS) {
+        (tag.*field.get)(text);
+        list.SetItemText(row, field.column, DecodeWindows1252(text));
+    }
+    list.SetItemText(row, COL_GENRE, tag.GetGenreName());
+}
 
 } // namespace
 
@@ -43,21 +58,17 @@ bool CBrisktuneDlg::IsPathInList(const CString& path) const {
     return m_fileList.FindItem(path) >= 0;
 }
 
+// The file work (ReadTrailerSnapshot) touches no window; the row keeps what it found beside the
+// cells, so that writing can keep what the user does not change.
 void CBrisktuneDlg::ReadAllTags() {
-    CId3Tag tag;
-    char text[TAG_TEXT_SIZE];
     const int rowCount = m_fileList.GetItemCount();
     CBatchProgress progress(m_progress, m_statusEdit, rowCount, "Reading MP3 Tags...");
     for (int row = 0; row < rowCount; ++row) {
         progress.SetRowsBegun(row + 1);
-        tag.Clear();
-        // A file that cannot be read leaves the cleared record: empty texts, no genre.
-        tag.ReadFromFile(m_fileList.GetItemText(row, COL_PATH));
-        for (const TagTextColumn& field : TAG_TEXT_COLUMNS) {
-            (tag.*field.get)(text);
-            m_fileList.SetItemText(row, field.column, DecodeWindows1252(text));
-        }
-        m_fileList.SetItemText(row, COL_GENRE, tag.GetGenreName());
+        const CTrailerSnapshot snapshot =
+            ReadTrailerSnapshot(m_fileList.GetItemText(row, COL_PATH));
+        m_rowFiles.Set(m_fileList, row, snapshot);
+        ShowTagInRow(m_fileList, row, snapshot);
     }
     progress.Finish("Reading MP3 Tags...done");
 }
@@ -67,6 +78,7 @@ void CBrisktuneDlg::OnClearList() {
     if (MessageBox(QUESTION, QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_fileList.DeleteAllItems();
+    m_rowFiles.Clear();
     m_currentRow = -1;
     SelectCurrentRow();
 }

@@ -1,8 +1,21 @@
 // CBrisktuneDlg: writing the tag values of every row into its file.
 #include "app/BrisktuneDlg.h"
-#include "tag/Windows1252.h"
+#include "tag/TagWrite.h"
 #include "tracklist/BatchProgress.h"
 #include "tracklist/TagColumns.h"
+
+namespace {
+
+// The track number (column 1) lives only in the list and is not among them.
+CTagCells CellsOfRow(const CListCtrl& list, int row) {
+    CTagCells cells;
+    for (const TagTextColumn& field : TAG_TEXT_COLUMNS)
+        cells.*field.cell = list.GetItemText(row, field.column);
+    cells.genre = list.GetItemText(row, COL_GENRE);
+    return cells;
+}
+
+} // namespace
 
 void CBrisktuneDlg::OnWriteAllTags() {
     StoreFieldsInRow(m_currentRow);
@@ -16,14 +29,14 @@ void CBrisktuneDlg::OnWriteAllTags() {
     progress.Finish("Writing all files...done");
 }
 
+// The file work (WriteTagCells) touches no window: the cells are taken before it, and what the
+// file holds now and the failure box come after it.
 bool CBrisktuneDlg::WriteRowTag(int row) {
-    CId3Tag tag; // starts cleared: empty texts, no genre
-    // The track number (column 1) lives only in the list. A text the record refuses (too long)
-    // leaves its field empty.
-    for (const TagTextColumn& field : TAG_TEXT_COLUMNS)
-        (tag.*field.set)(EncodeWindows1252(m_fileList.GetItemText(row, field.column)));
-    tag.SetGenreByName(m_fileList.GetItemText(row, COL_GENRE));
-    if (tag.WriteToFile(m_fileList.GetItemText(row, COL_PATH)))
+    const CRowWrite result =
+        WriteTagCells(m_fileList.GetItemText(row, COL_PATH), m_rowFiles.Of(m_fileList, row),
+                      CellsOfRow(m_fileList, row));
+    m_rowFiles.Set(m_fileList, row, result.snapshot);
+    if (result.outcome != RowWriteOutcome::Failed)
         return true;
     MessageBox("Couldn't write file!");
     return false;

@@ -1,20 +1,21 @@
 #pragma once
 // Which list column holds which text of a tag record, in the order the texts are read and written.
-// The genre column is not here: it travels as a name (GetGenreName / SetGenreByName).
+// The genre column is not here: it travels as a name (GetGenreName / CTagCells::genre).
 
 #include "app/BrisktuneDlg.h"
 #include "tag/Id3Tag.h"
+#include "tag/TagWrite.h"
 
 struct TagTextColumn {
     int column;
     void (CId3Tag::*get)(char* buffer) const;
-    bool (CId3Tag::*set)(const char* text);
+    CString CTagCells::*cell;
 };
 
 inline constexpr TagTextColumn TAG_TEXT_COLUMNS[] = {
-    {COL_TITLE, &CId3Tag::GetTitle, &CId3Tag::SetTitle},
-    {COL_ARTIST, &CId3Tag::GetArtist, &CId3Tag::SetArtist},
-    {COL_ALBUM, &CId3Tag::GetAlbum, &CId3Tag::SetAlbum},
-    {COL_YEAR, &CId3Tag::GetYear, &CId3Tag::SetYear},
-    {COL_COMMENT, &CId3Tag::GetComment, &CId3Tag::SetComment},
+    {COL_TITLE, &CId3Tag::GetTitle, &CTagCells::title},
+    {COL_ARTIST, &CId3Tag::GetArtist, &CTagCells::artist},
+    {COL_ALBUM, &CId3Tag::GetAlbum, &CTagCells::album},
+    {COL_YEAR, &CId3Tag::GetYear, &CTagCells::year},
+    {COL_COMMENT, &CId3Tag::GetComment, &CTagCells::comment},
 };

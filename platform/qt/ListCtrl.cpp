@@ -68,6 +68,16 @@ bool CListCtrl::SetItemText(int nItem, int nSubItem, const char* text) {
     return view && view->Model().SetCell(nItem, nSubItem, text ? text : "");
 }
 
+DWORD_PTR CListCtrl::GetItemData(int nItem) const {
+    const ListView* view = ViewOf(*this);
+    return view ? view->Model().ItemData(nItem) : 0;
+}
+
+bool CListCtrl::SetItemData(int nItem, DWORD_PTR dwData) {
+    ListView* view = ViewOf(*this);
+    return view && view->Model().SetItemData(nItem, dwData);
+}
+
 bool CListCtrl::DeleteAllItems() {
     ListView* view = ViewOf(*this);
     if (view == nullptr)

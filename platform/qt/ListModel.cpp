@@ -139,6 +139,17 @@ bool ListModel::SetCell(int row, int column, const std::string& text) {
     return true;
 }
 
+std::uintptr_t ListModel::ItemData(int row) const {
+    return row >= 0 && row < RowCount() ? m_rows.At(row).data : 0;
+}
+
+bool ListModel::SetItemData(int row, std::uintptr_t data) {
+    if (row < 0 || row >= RowCount())
+        return false;
+    m_rows.At(row).data = data;
+    return true;
+}
+
 void ListModel::Clear() {
     const BatchPause announced(*this);
     if (RowCount() == 0)

@@ -22,6 +22,8 @@ public:
     int ColumnCount() const { return static_cast<int>(m_headings.size()); }
     const std::string& Cell(int row, int column) const; // "" out of range
     bool SetCell(int row, int column, const std::string& text);
+    std::uintptr_t ItemData(int row) const; // 0 out of range
+    bool SetItemData(int row, std::uintptr_t data);
     void Clear();
     int Find(const std::string& text) const;
     void Sort();

@@ -1,6 +1,6 @@
 // Files that change between being added to the list and "Write all tags to all files": replaced by
 // a folder, a named pipe or a dangling symbolic link, or cut down to 10 bytes. The changed row is
-// reported (or, for the short file, simply tagged), no press blocks, and nothing else changes.
+// reported and left as it is, no press blocks, and nothing else changes.
 
 #include "tests/hardening/HardeningWindowFixture.h"
 #include "tests/hardening/TrailerImage.h"
@@ -19,7 +19,6 @@ enum class Change { Folder, NamedPipe, DanglingLink, ShortenedTo10Bytes };
 struct ChangedFileCase {
     const char* name;
     Change change;
-    bool written; // a file of 1 to 127 bytes takes a trailer like any other
 };
 
 void PrintTo(const ChangedFileCase& c, std::ostream* out) {
@@ -27,10 +26,10 @@ void PrintTo(const ChangedFileCase& c, std::ostream* out) {
 }
 
 const ChangedFileCase CHANGED_FILE_CASES[] = {
-    {"Folder", Change::Folder, false},
-    {"NamedPipe", Change::NamedPipe, false},
-    {"DanglingLink", Change::DanglingLink, false},
-    {"ShortenedTo10Bytes", Change::ShortenedTo10Bytes, true},
+    {"Folder", Change::Folder},
+    {"NamedPipe", Change::NamedPipe},
+    {"DanglingLink", Change::DanglingLink},
+    {"ShortenedTo10Bytes", Change::ShortenedTo10Bytes},
 };
 
 const std::string NEW_TITLE = "Fresh";
@@ -65,8 +64,7 @@ protected:
             EXPECT_TRUE(fs::is_symlink(path));
             break;
         case Change::ShortenedTo10Bytes:
-            EXPECT_EQ(ReadBytes(path.c_str()),
-                      before.substr(0, 10) + TrailerOf(TagTitled(NEW_TITLE)));
+            EXPECT_EQ(ReadBytes(path.c_str()), before.substr(0, 10));
             break;
         }
     }
@@ -86,13 +84,10 @@ TEST_P(ChangedFileTest, WriteAllReportsOnlyTheChangedRowAndChangesNothingElse) {
     UiDriver::TypeText(Dlg(), IDC_TITLE, NEW_TITLE.c_str());
     EXPECT_TRUE(Press(IDC_ALL_TITLE, {}).empty());
 
-    const std::vector<UiDriver::SeenModal> seen =
-        Press(IDC_WRITE_ALL, GetParam().written ? std::vector<int>{} : std::vector<int>{IDOK});
-    if (!GetParam().written) {
-        ASSERT_EQ(seen.size(), 1u);
-        EXPECT_EQ(seen[0].text, "Couldn't write file!");
-        EXPECT_EQ(seen[0].caption, "hardening_tests");
-    }
+    const std::vector<UiDriver::SeenModal> seen = Press(IDC_WRITE_ALL, {IDOK});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "Couldn't write file!");
+    EXPECT_EQ(seen[0].caption, "hardening_tests");
 
     EXPECT_EQ(ReadBytes(paths[0]), AfterWriting(tagged, TagTitled(NEW_TITLE)));
     EXPECT_EQ(ReadBytes(paths[2]), AfterWriting(untagged, TagWithTitleOnly(NEW_TITLE)));

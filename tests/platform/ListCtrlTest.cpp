@@ -154,6 +154,25 @@ TEST_F(ListCtrlTest, SelectionByProgramAndDeleteAll) {
     EXPECT_EQ(List().FindItem("/m/a"), -1);
 }
 
+// Item data starts at 0 and stays with its row when rows sort in ahead of it, when its column 0
+// changes and the list is sorted again; deleting all rows takes it along.
+TEST_F(ListCtrlTest, ItemDataMovesWithItsRow) {
+    List().InsertItem(0, "/m/c");
+    EXPECT_EQ(List().GetItemData(0), 0u);
+    EXPECT_TRUE(List().SetItemData(0, 3));
+    EXPECT_FALSE(List().SetItemData(1, 9));
+    List().InsertItem(1, "/m/a");
+    EXPECT_EQ(List().GetItemData(1), 3u);
+    EXPECT_EQ(List().GetItemData(0), 0u);
+    ASSERT_TRUE(List().SetItemText(1, 0, "/m/0"));
+    List().SortItems();
+    EXPECT_EQ(List().GetItemData(0), 3u);
+    EXPECT_EQ(List().GetItemData(2), 0u); // out of range
+    List().DeleteAllItems();
+    List().InsertItem(0, "/m/c");
+    EXPECT_EQ(List().GetItemData(0), 0u);
+}
+
 // NM_CLICK comes for every mouse click, after the click has changed the selection; a click
 // beside the rows leaves none selected. Keys that select another row send LVN_ITEMCHANGED instead.
 TEST_F(ListCtrlTest, MouseClicksAndKeysNotifyAfterTheSelectionChanged) {
