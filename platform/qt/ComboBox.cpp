@@ -5,31 +5,23 @@
 
 #include <QComboBox>
 
-namespace {
-
-QComboBox* ComboOf(const CWnd& combo) {
-    return dynamic_cast<QComboBox*>(ToQt(combo.GetSafeHwnd()));
-}
-
-} // namespace
-
 int CComboBox::AddString(const char* text) {
-    QComboBox* combo = ComboOf(*this);
+    QComboBox* combo = WidgetOf<QComboBox>(m_hWnd);
     return combo ? AddComboItem(combo, ToQt(text)) : CB_ERR;
 }
 
 int CComboBox::GetCount() const {
-    const QComboBox* combo = ComboOf(*this);
+    const QComboBox* combo = WidgetOf<QComboBox>(m_hWnd);
     return combo ? combo->count() : 0;
 }
 
 int CComboBox::GetCurSel() const {
-    const QComboBox* combo = ComboOf(*this);
+    const QComboBox* combo = WidgetOf<QComboBox>(m_hWnd);
     return combo ? combo->currentIndex() : CB_ERR;
 }
 
 int CComboBox::SetCurSel(int nSelect) {
-    QComboBox* combo = ComboOf(*this);
+    QComboBox* combo = WidgetOf<QComboBox>(m_hWnd);
     if (combo == nullptr)
         return CB_ERR;
     const bool valid = nSelect >= 0 && nSelect < combo->count();
@@ -38,13 +30,13 @@ int CComboBox::SetCurSel(int nSelect) {
 }
 
 void CComboBox::GetLBText(int nIndex, CString& text) const {
-    const QComboBox* combo = ComboOf(*this);
+    const QComboBox* combo = WidgetOf<QComboBox>(m_hWnd);
     text = combo && nIndex >= 0 && nIndex < combo->count() ? FromQt(combo->itemText(nIndex))
                                                            : CString();
 }
 
 int CComboBox::SelectString(int nStartAfter, const char* text) {
-    QComboBox* combo = ComboOf(*this);
+    QComboBox* combo = WidgetOf<QComboBox>(m_hWnd);
     if (combo == nullptr || combo->count() == 0)
         return CB_ERR;
     const QString prefix = ToQt(text);

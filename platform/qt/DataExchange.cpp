@@ -1,5 +1,6 @@
 // Data exchange between a dialog's controls and the members of its class.
 #include "platform/Dialog.h"
+#include "platform/WindowTable.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/QtConvert.h"
@@ -7,8 +8,7 @@
 namespace {
 
 DialogWidget* DialogOf(const CDataExchange* pDX) {
-    return pDX && pDX->m_pDlgWnd ? dynamic_cast<DialogWidget*>(ToQt(pDX->m_pDlgWnd->m_hWnd))
-                                 : nullptr;
+    return pDX && pDX->m_pDlgWnd ? WidgetOf<DialogWidget>(pDX->m_pDlgWnd->m_hWnd) : nullptr;
 }
 
 } // namespace
@@ -21,7 +21,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (control == nullptr)
         return;
     rControl.m_hWnd = FromQt(control);
-    dialog->Attach(rControl);
+    AfxBindControl(FromQt(dialog), rControl);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {

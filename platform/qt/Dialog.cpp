@@ -10,10 +10,6 @@
 
 namespace {
 
-DialogWidget* WidgetOf(const CWnd& window) {
-    return dynamic_cast<DialogWidget*>(ToQt(window.GetSafeHwnd()));
-}
-
 // The window a dialog opens over: its parent, else the main window (unless it is the main window).
 QWidget* OwnerWidget(const CWnd* parent) {
     if (parent != nullptr && parent->GetSafeHwnd() != nullptr)
@@ -81,12 +77,12 @@ int CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int nResult) {
-    if (DialogWidget* widget = WidgetOf(*this))
+    if (DialogWidget* widget = WidgetOf<DialogWidget>(m_hWnd))
         widget->End(nResult);
 }
 
 bool CDialog::DestroyWindow() {
-    DialogWidget* widget = WidgetOf(*this);
+    DialogWidget* widget = WidgetOf<DialogWidget>(m_hWnd);
     if (widget == nullptr)
         return false;
     widget->Release(); // clears m_hWnd here and in every bound member

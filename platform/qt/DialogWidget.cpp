@@ -1,6 +1,6 @@
 #include "platform/qt/DialogWidget.h"
 
-#include "platform/Dialog.h"
+#include "platform/WindowTable.h"
 #include "platform/WndDispatch.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/ListView.h"
@@ -35,9 +35,25 @@ QString NameFromLabel(QString text) {
     return text.trimmed();
 }
 
+// A dialog's own handling of what no message map takes: a close request is a press on Cancel;
+// minimising and restoring are the window system's.
+LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM wParam, LPARAM) {
+    auto* dialog = WidgetOf<DialogWidget>(window.GetSafeHwnd());
+    if (dialog == nullptr)
+        return 0;
+    if (message == WM_CLOSE)
+        dialog->DefaultClose();
+    else if (message == WM_SYSCOMMAND && SystemCommandOf(wParam) == SC_MINIMIZE)
+        dialog->showMinimized();
+    else if (message == WM_SYSCOMMAND && SystemCommandOf(wParam) == SC_RESTORE)
+        dialog->showNormal();
+    // Painting, the drag icon and everything else: Qt already does what the window needs.
+    return 0;
+}
+
 } // namespace
 
-DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
+DialogWidget::DialogWidget(CWnd& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent, WindowFlagsOf(dialogTemplate.style)), m_owner(&owner),
       m_template(dialogTemplate) {
     setWindowTitle(ToQt(m_template.caption));
@@ -47,6 +63,7 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     CreateControls();
     AddComboItems();
     NameControls();
+    AfxRegisterWindow(FromQt(this), &DialogDefaultProc);
 }
 
 DialogWidget::~DialogWidget() {
@@ -113,18 +130,9 @@ QWidget* DialogWidget::ControlHolding(QWidget* widget) const {
     return nullptr;
 }
 
-void DialogWidget::Attach(CWnd& control) {
-    m_attached.push_back(&control);
-}
-
-void DialogWidget::Detach(CWnd& control) {
-    std::erase(m_attached, &control);
-}
-
 void DialogWidget::Release() {
-    for (CWnd* control : m_attached)
+    for (CWnd* control : AfxReleaseWindow(FromQt(this)))
         control->m_hWnd = nullptr;
-    m_attached.clear();
     if (m_owner != nullptr)
         m_owner->m_hWnd = nullptr;
     m_owner = nullptr;
@@ -271,10 +279,10 @@ bool DialogWidget::focusNextPrevChild(bool next) {
     return true;
 }
 
-// Qt's own ways of ending a dialog (window-system requests) go through the owner.
+// Qt's own ways of ending a dialog (window-system requests) end the owner's run as EndDialog.
 void DialogWidget::reject() {
     if (m_owner != nullptr)
-        m_owner->EndDialog(IDCANCEL);
+        End(IDCANCEL);
     else
         hide();
 }

@@ -1,30 +1,27 @@
 #pragma once
 // The widget of a dialog: the controls of its template, the dialog keyboard (Tab in creation
 // order, Enter, Escape), the close request, painting and the modal run, all handed to the
-// CDialog that owns it through its message map. Private to platform/.
+// window object that owns it (a CDialog) through its message map. Private to platform/.
 
 #include "platform/Resource.h"
 
 #include <QDialog>
 #include <vector>
 
-class CDialog;
 class CWnd;
 class QEventLoop;
 
 class DialogWidget : public QDialog {
 public:
-    DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
+    DialogWidget(CWnd& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
     ~DialogWidget() override;
 
     QWidget* Control(int id) const; // nullptr when the template has none
     // The control that is widget or holds it (a list's viewport), or nullptr.
     QWidget* ControlHolding(QWidget* widget) const;
 
-    // Member objects bound to controls: their handles are cleared when the window goes.
-    void Attach(CWnd& control);
-    void Detach(CWnd& control);
-    // The window is being destroyed: no event reaches the owner or a bound member any more.
+    // The window is being destroyed: no event reaches the owner or a member bound to a control
+    // (in the handle table) any more, and their handles are cleared.
     void Release();
 
     void Open(bool modal);
@@ -55,10 +52,9 @@ private:
     void PressEscape();
     bool TakesTab(const QWidget* control) const;
 
-    CDialog* m_owner;
+    CWnd* m_owner;
     const DialogTemplate& m_template;
     std::vector<QWidget*> m_controls; // in creation order
-    std::vector<CWnd*> m_attached;
     QEventLoop* m_loop = nullptr;
     int* m_result = nullptr;
     bool m_ended = false;

@@ -6,7 +6,7 @@
 namespace {
 
 EditWidget* WidgetOf(const CWnd& edit) {
-    return dynamic_cast<EditWidget*>(ToQt(edit.GetSafeHwnd()));
+    return ::WidgetOf<EditWidget>(edit.GetSafeHwnd());
 }
 
 } // namespace

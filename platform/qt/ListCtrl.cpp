@@ -8,7 +8,7 @@
 namespace {
 
 ListView* ViewOf(const CWnd& list) {
-    return dynamic_cast<ListView*>(ToQt(list.GetSafeHwnd()));
+    return WidgetOf<ListView>(list.GetSafeHwnd());
 }
 
 } // namespace

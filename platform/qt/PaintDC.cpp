@@ -13,7 +13,7 @@ struct CPaintDC::Impl {
 };
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_impl(std::make_unique<Impl>()) {
-    auto* dialog = pWnd ? dynamic_cast<DialogWidget*>(ToQt(pWnd->GetSafeHwnd())) : nullptr;
+    auto* dialog = pWnd ? WidgetOf<DialogWidget>(pWnd->GetSafeHwnd()) : nullptr;
     if (dialog != nullptr && dialog->InPaint())
         m_impl->painter.emplace(dialog);
 }

@@ -21,6 +21,11 @@ CString FromQt(const QString& text);
 // A window handle is the address of its widget.
 QWidget* ToQt(HWND window);
 HWND FromQt(QWidget* widget);
+// The one lookup from a window or control to its widget, as the widget class of its kind: nullptr
+// when the handle is nullptr or the widget is of another class.
+template <class Widget> Widget* WidgetOf(HWND window) {
+    return dynamic_cast<Widget*>(ToQt(window));
+}
 
 QRect ToQt(const CRect& rect);
 CRect FromQt(const QRect& rect);

@@ -1,9 +1,7 @@
 #include "platform/WinApp.h"
 
 #include "platform/Resource.h"
-#include "platform/Wnd.h"
 #include "platform/qt/AppState.h"
-#include "platform/qt/QtConvert.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -61,12 +59,6 @@ void AfxStartWindowSystem(int& argc, char** argv) {
         g_app->m_pszAppName = AfxAppNameFromPath(argv[0]);
 }
 
-QWidget* AfxMainWidget() {
-    if (g_app == nullptr || g_app->m_pMainWnd == nullptr)
-        return nullptr;
-    return ToQt(g_app->m_pMainWnd->GetSafeHwnd());
-}
-
 void AfxPushModalLoop(QEventLoop* loop) {
     g_modalLoops.push_back(loop);
 }
@@ -87,8 +79,7 @@ int AfxWinMain(int argc, char** argv) {
     if (g_app == nullptr)
         return 1;
     // A start-up that leaves a window running waits here for the quit request, as a message loop.
-    if (g_app->InitInstance() && g_app->m_pMainWnd != nullptr &&
-        g_app->m_pMainWnd->GetSafeHwnd() != nullptr) {
+    if (g_app->InitInstance() && AfxMainWidget() != nullptr) {
         QEventLoop loop;
         AfxPushModalLoop(&loop);
         loop.exec();

@@ -1,10 +1,9 @@
 #include "platform/Wnd.h"
 
 #include "platform/WinApp.h"
-#include "platform/WndDispatch.h"
+#include "platform/WindowTable.h"
 #include "platform/qt/AppState.h"
 #include "platform/qt/DialogControls.h"
-#include "platform/qt/DialogWidget.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QIcon>
@@ -36,11 +35,17 @@ int AnswerOf(QMessageBox::StandardButton button) {
 
 } // namespace
 
+QWidget* AfxMainWidget() {
+    const CWinApp* app = AfxGetApp();
+    if (app == nullptr || app->m_pMainWnd == nullptr)
+        return nullptr;
+    return ToQt(app->m_pMainWnd->GetSafeHwnd());
+}
+
 CWnd::~CWnd() {
     // A member bound to a control of a living dialog leaves its list of bound members.
-    if (QWidget* widget = ToQt(m_hWnd))
-        if (auto* dialog = dynamic_cast<DialogWidget*>(widget->window()))
-            dialog->Detach(*this);
+    if (m_hWnd != nullptr)
+        AfxUnbindControl(*this);
 }
 
 int CWnd::GetDlgCtrlID() const {
@@ -146,31 +151,9 @@ bool CWnd::DestroyWindow() {
     QWidget* widget = ToQt(m_hWnd);
     if (widget == nullptr)
         return false;
-    if (auto* dialog = dynamic_cast<DialogWidget*>(widget->window()))
-        dialog->Detach(*this);
+    AfxUnbindControl(*this);
     m_hWnd = nullptr;
     widget->hide();
     widget->deleteLater();
     return true;
-}
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CWndDispatch::Send(*this, message, wParam, lParam);
-}
-
-const AFX_MSGMAP* CWnd::GetMessageMap() const {
-    static const AFX_MSGMAP map{nullptr, {}};
-    return &map;
-}
-
-void CWnd::Default() {
-    CWndDispatch::DefaultOfCurrent(*this);
-}
-
-void CWnd::OnSysCommand(UINT nID, LPARAM lParam) {
-    CWndDispatch::DefaultHandling(*this, WM_SYSCOMMAND, nID, lParam);
-}
-
-void CWnd::OnPaint() {
-    Default();
 }

@@ -1,17 +1,10 @@
 #include "platform/WndDispatch.h"
 
-#include "platform/qt/DialogWidget.h"
-#include "platform/qt/QtConvert.h"
+#include "platform/WindowTable.h"
 
-#include <QWidget>
 #include <vector>
 
 namespace {
-
-// System commands; their low four bits belong to the window system.
-constexpr UINT SC_MINIMIZE = 0xF020;
-constexpr UINT SC_CLOSE = 0xF060;
-constexpr UINT SC_RESTORE = 0xF120;
 
 struct RoutedMessage {
     CWnd* window;
@@ -90,29 +83,39 @@ LRESULT CWndDispatch::Call(CWnd& window, const AFX_MSGMAP_ENTRY& entry, WPARAM w
     return 0;
 }
 
-LRESULT CWndDispatch::DefaultHandling(CWnd& window, UINT message, WPARAM wParam, LPARAM) {
-    QWidget* widget = ToQt(window.GetSafeHwnd());
-    if (widget == nullptr)
+LRESULT CWndDispatch::DefaultHandling(CWnd& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND handle = window.GetSafeHwnd();
+    if (handle == nullptr)
         return 0;
-    if (message == WM_CLOSE) {
-        if (auto* dialog = dynamic_cast<DialogWidget*>(widget))
-            dialog->DefaultClose();
-        else
-            window.DestroyWindow();
-    } else if (message == WM_SYSCOMMAND) {
-        switch (static_cast<UINT>(wParam) & 0xFFF0u) {
-        case SC_CLOSE:
-            return Send(window, WM_CLOSE, 0, 0);
-        case SC_MINIMIZE:
-            widget->window()->showMinimized();
-            break;
-        case SC_RESTORE:
-            widget->window()->showNormal();
-            break;
-        default:
-            break; // moving and sizing belong to the window manager
-        }
-    }
-    // Painting, the drag icon and everything else: Qt already does what the window needs.
+    if (message == WM_SYSCOMMAND && SystemCommandOf(wParam) == SC_CLOSE)
+        return Send(window, WM_CLOSE, 0, 0);
+    if (const AfxDefaultProc defaultProc = AfxDefaultProcOf(handle))
+        return defaultProc(window, message, wParam, lParam);
+    // A window without a procedure of its own closes by going.
+    if (message == WM_CLOSE)
+        window.DestroyWindow();
     return 0;
+}
+
+// The routing members of CWnd live with the routing, so that the window's own source needs none.
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CWndDispatch::Send(*this, message, wParam, lParam);
+}
+
+const AFX_MSGMAP* CWnd::GetMessageMap() const {
+    static const AFX_MSGMAP map{nullptr, {}};
+    return &map;
+}
+
+void CWnd::Default() {
+    CWndDispatch::DefaultOfCurrent(*this);
+}
+
+void CWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+    CWndDispatch::DefaultHandling(*this, WM_SYSCOMMAND, nID, lParam);
+}
+
+void CWnd::OnPaint() {
+    Default();
 }
