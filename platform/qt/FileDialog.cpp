@@ -5,29 +5,36 @@
 #include "platform/qt/FileDialogWidget.h"
 #include "platform/qt/QtConvert.h"
 
-#include <QStringList>
+#include <unistd.h>
 
 namespace {
 
-// "label|pattern|label|pattern||" as Qt's "label (pattern pattern)" filters. Patterns are
-// separated by ";" in the program's filter and by blanks in Qt's; a label's own "(*.mp3)" gives way
-// to the patterns, and "*.*" means every file, also those without a dot in their name.
-QString QtFilter(QString label, QString patterns) {
-    if (label.endsWith(QLatin1Char(')')) && label.contains(QLatin1Char('(')))
-        label.truncate(label.lastIndexOf(QLatin1Char('(')));
-    QStringList each = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString& pattern : each)
-        if (pattern.trimmed() == QLatin1String("*.*"))
-            pattern = QStringLiteral("*");
-    return label.trimmed() + QStringLiteral(" (") + each.join(QLatin1Char(' ')) + QLatin1Char(')');
+// "label|pattern|label|pattern||" as the dialog's filters; patterns are separated by ";", and
+// "*.*" means every file, also those without a dot in their name.
+std::vector<FileFilter> ParseFilter(const std::string& filter) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= filter.size();) {
+        const std::size_t bar = std::min(filter.find('|', start), filter.size());
+        parts.push_back(filter.substr(start, bar - start));
+        start = bar + 1;
+    }
+    std::vector<FileFilter> filters;
+    for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
+        FileFilter each{QString::fromStdString(parts[i]), {}};
+        const QStringList patterns =
+            QString::fromStdString(parts[i + 1]).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& pattern : patterns) {
+            const QString trimmed = pattern.trimmed();
+            each.patterns.push_back(trimmed == QLatin1String("*.*") ? "*" : trimmed.toStdString());
+        }
+        filters.push_back(std::move(each));
+    }
+    return filters;
 }
 
-QStringList NameFilters(const QString& filter) {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2)
-        filters.append(QtFilter(parts[i], parts[i + 1]));
-    return filters;
+std::string WorkingFolder() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
 }
 
 } // namespace
@@ -42,20 +49,25 @@ int CFileDialog::DoModal() {
                          ? ToQt(m_pParentWnd->GetSafeHwnd())->window()
                          : AfxMainWidget();
     FileDialogWidget dialog(owner, ToQt(m_title),
-                            m_bOpenFileDialog && (m_flags & OFN_ALLOWMULTISELECT) != 0);
-    dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    const QStringList filters = NameFilters(ToQt(m_filter));
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
-    if (!m_fileName.IsEmpty())
-        dialog.selectFile(ToQt(m_fileName));
+                            m_bOpenFileDialog && (m_flags & OFN_ALLOWMULTISELECT) != 0,
+                            ParseFilter(m_filter.Bytes()));
+    const std::string initial = m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : "";
+    if (initial.empty() || !dialog.SetFolder(initial))
+        if (!dialog.SetFolder(WorkingFolder()))
+            dialog.SetFolder("/");
+    dialog.SetTypedName(ToQt(m_fileName));
     m_paths.clear();
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
-    // Every chosen file, however many.
-    for (const QString& path : dialog.ChosenFiles())
-        m_paths.push_back(FromQt(path));
+    m_folder = CString(dialog.Folder());
+    // Every chosen file, however many, by its bytes.
+    for (const std::string& path : dialog.ChosenFiles())
+        m_paths.emplace_back(path);
     return IDOK;
+}
+
+CString CFileDialog::GetFolderPath() const {
+    return m_folder;
 }
 
 POSITION CFileDialog::GetStartPosition() const {

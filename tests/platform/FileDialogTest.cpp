@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -201,6 +202,26 @@ TEST_F(FileDialogTest, StoresNothingInTheUsersConfiguration) {
     const auto dialog = MakeDialog();
     ASSERT_EQ(dialog->DoModal(), IDOK);
     EXPECT_EQ(QtDialogSettings(), before);
+}
+
+// Names that are not UTF-8 are listed and chosen by their bytes: selected in the list, double-
+// clicked, or typed as the list shows them when only one entry shows so.
+TEST_F(FileDialogTest, ChoosesNamesThatAreNotUtf8ByTheirBytes) {
+    const std::vector<CString> paths = {MakeFile("caf\xE9.mp3"), MakeFile("\xFF.mp3")};
+    const auto chosenBy = [this](const std::function<void(UiDriver::ModalScript&)>& answer) {
+        UiDriver::ModalScript script;
+        answer(script);
+        const auto dialog = MakeDialog();
+        EXPECT_EQ(dialog->DoModal(), IDOK);
+        EXPECT_EQ(script.Unexpected(), 0);
+        return Chosen(*dialog);
+    };
+    const char* folder = m_folder.c_str();
+    EXPECT_EQ(chosenBy([&](auto& s) { s.SelectAllFiles(folder); }), paths);
+    EXPECT_EQ(chosenBy([&](auto& s) { s.DoubleClickInFileDialog(folder, {"\xFF.mp3"}); }),
+              std::vector<CString>{paths[1]});
+    EXPECT_EQ(chosenBy([&](auto& s) { s.TypeInFileDialog(folder, {"caf\xEF\xBF\xBD.mp3"}); }),
+              std::vector<CString>{paths[0]});
 }
 
 TEST_F(FileDialogTest, CancelReportsNothing) {

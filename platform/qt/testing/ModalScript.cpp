@@ -1,5 +1,6 @@
 // Scripted answers for the modal dialogs that open while a handler runs.
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/FileDialogWidget.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/testing/InputEvents.h"
 #include "platform/qt/testing/ModalWatcher.h"
@@ -8,26 +9,18 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTest>
 #include <algorithm>
 #include <deque>
 #include <functional>
-#include <limits>
 
 namespace UiDriver {
 
 namespace {
-
-constexpr int kListingMs = 60000; // the longest wait for the dialog to list a folder
 
 using ScriptedAnswer = std::function<bool(QWidget*)>;
 
@@ -54,7 +47,7 @@ SeenModal Describe(QWidget* dialog) {
         seen.text = FromQt(box->text());
         seen.questionIcon = box->icon() == QMessageBox::Question;
         seen.anyIcon = box->icon() != QMessageBox::NoIcon;
-    } else if (dynamic_cast<QFileDialog*>(dialog) != nullptr) {
+    } else if (dynamic_cast<FileDialogWidget*>(dialog) != nullptr) {
         seen.kind = SeenModal::Kind::FileDialog;
     }
     return seen;
@@ -74,7 +67,7 @@ QMessageBox::StandardButton ButtonOf(int answer) {
 }
 
 // Clicks one of the file dialog's own buttons (Open, Cancel).
-bool ClickFileDialogButton(QFileDialog* dialog, QDialogButtonBox::StandardButton which) {
+bool ClickFileDialogButton(FileDialogWidget* dialog, QDialogButtonBox::StandardButton which) {
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QPushButton* button = buttons ? buttons->button(which) : nullptr;
     if (button == nullptr || !button->isEnabled())
@@ -83,80 +76,53 @@ bool ClickFileDialogButton(QFileDialog* dialog, QDialogButtonBox::StandardButton
     return true;
 }
 
+std::string NameOf(const CString& path) {
+    const std::string& bytes = path.Bytes();
+    return bytes.substr(bytes.rfind('/') + 1);
+}
+
+std::string FolderOf(const CString& path) {
+    const std::string& bytes = path.Bytes();
+    const std::size_t slash = bytes.rfind('/');
+    return slash == 0 ? std::string("/") : bytes.substr(0, slash);
+}
+
 // The names as the dialog's name field takes several of them: each in double quotes.
 QString NameFieldText(const std::vector<CString>& paths) {
     if (paths.size() == 1)
-        return QFileInfo(ToQt(paths.front())).fileName();
+        return ToQt(NameOf(paths.front()).c_str());
     QStringList names;
     for (const CString& path : paths)
-        names.append(QLatin1Char('"') + QFileInfo(ToQt(path)).fileName() + QLatin1Char('"'));
+        names.append(QLatin1Char('"') + ToQt(NameOf(path).c_str()) + QLatin1Char('"'));
     return names.join(QLatin1Char(' '));
 }
 
+QAbstractItemView* FileView(FileDialogWidget* dialog) {
+    return dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+}
+
 bool PickInFileDialog(QWidget* widget, const std::vector<CString>& paths) {
-    auto* dialog = dynamic_cast<QFileDialog*>(widget);
+    auto* dialog = dynamic_cast<FileDialogWidget*>(widget);
     auto* nameField =
         dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-    if (nameField == nullptr || paths.empty())
+    if (nameField == nullptr || paths.empty() || !dialog->SetFolder(FolderOf(paths.front())))
         return false;
-    dialog->setDirectory(QFileInfo(ToQt(paths.front())).absolutePath());
-    // The names go into the name field as a paste would put them; then Open is clicked. The
-    // dialog would select every typed name in its view one by one, which takes minutes for a few
-    // hundred names, so the field changes quietly; Open checks every name again when clicked.
+    // The names go into the name field as a paste would put them; then Open is clicked.
     nameField->setFocus();
-    {
-        const QSignalBlocker quiet(nameField);
-        nameField->setMaxLength(std::numeric_limits<int>::max()); // thousands of names
-
-        nameField->setText(NameFieldText(paths));
-    }
-    if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
-        if (QPushButton* open = buttons->button(QDialogButtonBox::Open))
-            open->setEnabled(true);
+    nameField->setText(NameFieldText(paths));
     return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
 }
 
-// Waits until the dialog's file model has read the folder: it says so, or it already lists every
-// entry that its filters let through.
-bool WaitUntilListed(QFileDialog* dialog, const QString& folder, bool go) {
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    if (model == nullptr)
-        return false;
-    const QString wanted = QDir::cleanPath(folder);
-    bool loaded = false;
-    const QMetaObject::Connection watch =
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
-            loaded = loaded || QDir::cleanPath(path) == wanted;
-        });
-    if (go)
-        dialog->setDirectory(folder);
-    const int entries =
-        static_cast<int>(QDir(folder).entryList(model->nameFilters(), model->filter()).size());
-    const bool listed = QTest::qWaitFor(
-        [&] { return loaded || model->rowCount(model->index(wanted)) >= entries; }, kListingMs);
-    QObject::disconnect(watch);
-    return listed;
+// The dialog lists a folder as it enters it: once there, every entry is shown.
+bool ShowFolder(FileDialogWidget* dialog, const CString& folder) {
+    return dialog->SetFolder(folder.Bytes());
 }
 
-bool ShowFolder(QFileDialog* dialog, const QString& folder) {
-    return WaitUntilListed(dialog, folder, true);
-}
-
-// The file list the dialog shows: its list or its detail view, which share one selection.
-QAbstractItemView* ShownFileView(QFileDialog* dialog) {
-    for (const char* name : {"listView", "treeView"}) {
-        auto* view = dialog->findChild<QAbstractItemView*>(QLatin1String(name));
-        if (view != nullptr && view->isVisible())
-            return view;
-    }
-    return nullptr;
-}
-
-bool SelectAllInFileDialog(QWidget* widget, const QString& folder) {
-    auto* dialog = dynamic_cast<QFileDialog*>(widget);
+bool SelectAllInFileDialog(QWidget* widget, const CString& folder) {
+    auto* dialog = dynamic_cast<FileDialogWidget*>(widget);
     if (dialog == nullptr || !ShowFolder(dialog, folder))
         return false;
-    QAbstractItemView* view = ShownFileView(dialog);
+    QAbstractItemView* view = FileView(dialog);
     if (view == nullptr)
         return false;
     InputEvents::ActivateWindow(dialog);
@@ -165,21 +131,20 @@ bool SelectAllInFileDialog(QWidget* widget, const QString& folder) {
     return ClickFileDialogButton(dialog, QDialogButtonBox::Open);
 }
 
-bool DoubleClickNamesInFileDialog(QWidget* widget, const QString& folder,
+bool DoubleClickNamesInFileDialog(QWidget* widget, const CString& folder,
                                   const std::vector<CString>& names) {
-    const QPointer<QFileDialog> dialog(dynamic_cast<QFileDialog*>(widget));
-    auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
-    if (model == nullptr || !ShowFolder(dialog, folder))
+    const QPointer<FileDialogWidget> dialog(dynamic_cast<FileDialogWidget*>(widget));
+    if (dialog.isNull() || !ShowFolder(dialog, folder))
         return false;
-    QString shown = folder;
     for (const CString& name : names) {
-        QAbstractItemView* view = dialog.isNull() ? nullptr : ShownFileView(dialog);
+        QAbstractItemView* view = dialog.isNull() ? nullptr : FileView(dialog);
         if (view == nullptr || !dialog->isVisible())
             return false; // ended before the last name
-        const QString path = QDir(shown).filePath(ToQt(name));
-        const QModelIndex index = model->index(path);
-        if (!index.isValid())
+        const int row = dialog->RowOf(name.Bytes());
+        if (row < 0)
             return false;
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
         // As the window system delivers a double-click: press, release, double-click, release.
         InputEvents::ActivateWindow(view);
         const QPoint centre = view->visualRect(index).center();
@@ -187,18 +152,13 @@ bool DoubleClickNamesInFileDialog(QWidget* widget, const QString& folder,
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         if (!dialog.isNull() && dialog->isVisible())
             QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        if (!dialog.isNull() && dialog->isVisible() && model->isDir(index)) {
-            shown = path; // entered by the double-click, not by the script
-            if (!WaitUntilListed(dialog, shown, false))
-                return false;
-        }
     }
     return true;
 }
 
-bool TypeEntriesInFileDialog(QWidget* widget, const QString& folder,
+bool TypeEntriesInFileDialog(QWidget* widget, const CString& folder,
                              const std::vector<CString>& entries) {
-    const QPointer<QFileDialog> dialog(dynamic_cast<QFileDialog*>(widget));
+    const QPointer<FileDialogWidget> dialog(dynamic_cast<FileDialogWidget*>(widget));
     auto* nameField =
         dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
     if (nameField == nullptr || !ShowFolder(dialog, folder))
@@ -266,27 +226,29 @@ void ModalScript::PickFiles(std::vector<CString> paths) {
 }
 
 void ModalScript::SelectAllFiles(const char* folder) {
-    m_impl->answers.push_back(
-        [folder = ToQt(folder)](QWidget* widget) { return SelectAllInFileDialog(widget, folder); });
+    m_impl->answers.push_back([folder = CString(folder)](QWidget* widget) {
+        return SelectAllInFileDialog(widget, folder);
+    });
 }
 
 void ModalScript::TypeInFileDialog(const char* folder, std::vector<CString> entries) {
     m_impl->answers.push_back(
-        [folder = ToQt(folder), entries = std::move(entries)](QWidget* widget) {
+        [folder = CString(folder), entries = std::move(entries)](QWidget* widget) {
             return TypeEntriesInFileDialog(widget, folder, entries);
         });
 }
 
 void ModalScript::DoubleClickInFileDialog(const char* folder, std::vector<CString> names) {
-    m_impl->answers.push_back([folder = ToQt(folder), names = std::move(names)](QWidget* widget) {
-        return DoubleClickNamesInFileDialog(widget, folder, names);
-    });
+    m_impl->answers.push_back(
+        [folder = CString(folder), names = std::move(names)](QWidget* widget) {
+            return DoubleClickNamesInFileDialog(widget, folder, names);
+        });
 }
 
 void ModalScript::CancelFileDialog(const char* folder) {
-    m_impl->answers.push_back([folder = ToQt(folder)](QWidget* widget) {
-        auto* dialog = dynamic_cast<QFileDialog*>(widget);
-        return dialog && (folder.isEmpty() || ShowFolder(dialog, folder)) &&
+    m_impl->answers.push_back([folder = CString(folder)](QWidget* widget) {
+        auto* dialog = dynamic_cast<FileDialogWidget*>(widget);
+        return dialog && (folder.IsEmpty() || ShowFolder(dialog, folder)) &&
                ClickFileDialogButton(dialog, QDialogButtonBox::Cancel);
     });
 }

@@ -1,0 +1,69 @@
+#include "platform/FolderListing.h"
+#include "tests/common/ScratchFolder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Kind = FolderEntry::Kind;
+
+// Every kind of entry a user's folder holds; links take the kind of their target, and a link to
+// nothing still lists as a file to choose.
+TEST(FolderListingTest, ListsEveryEntryByItsBytesWithItsKind) {
+    ScratchFolder scratch;
+    scratch.CreateFile("song.mp3", "x");
+    scratch.CreateFile("caf\xE9.mp3", "x");
+    scratch.CreateFile(".hidden", "x");
+    scratch.CreateFolder("sub");
+    ASSERT_EQ(symlink("sub", scratch.PathOf("to sub").c_str()), 0);
+    ASSERT_EQ(symlink("song.mp3", scratch.PathOf("to song").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", scratch.PathOf("dangling").c_str()), 0);
+    ASSERT_EQ(mkfifo(scratch.PathOf("pipe").c_str(), 0600), 0);
+    std::vector<FolderEntry> entries;
+    ASSERT_TRUE(ListFolder(scratch.Path(), entries));
+    std::map<std::string, Kind> kinds;
+    for (const FolderEntry& entry : entries)
+        kinds[entry.name] = entry.kind;
+    const std::map<std::string, Kind> expected = {
+        {"song.mp3", Kind::File}, {"caf\xE9.mp3", Kind::File}, {".hidden", Kind::File},
+        {"sub", Kind::Folder},    {"to sub", Kind::Folder},    {"to song", Kind::File},
+        {"dangling", Kind::File}, {"pipe", Kind::Other},
+    };
+    EXPECT_EQ(kinds, expected);
+}
+
+TEST(FolderListingTest, UnreadableFolderGivesFalse) {
+    std::vector<FolderEntry> entries{{"left over", Kind::File}};
+    EXPECT_FALSE(ListFolder("/nonexistent/folder", entries));
+    EXPECT_TRUE(entries.empty());
+}
+
+TEST(FolderListingTest, JoinsPathsAsUsersMeanThem) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/m", "a.mp3", "/m/a.mp3"},        {"/m/sub", "..", "/m"},
+        {"/m", "/abs/x.mp3", "/abs/x.mp3"}, {"/", "..", "/"},
+        {"/m", "./sub/../b", "/m/b"},       {"/m", "sub/", "/m/sub"},
+        {"/m", "caf\xE9", "/m/caf\xE9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " + " + c.name);
+        EXPECT_EQ(JoinPath(c.folder, c.name), c.expected);
+    }
+}
+
+TEST(FolderListingTest, PatternsIgnoreLetterCase) {
+    EXPECT_TRUE(MatchesPattern("a.MP3", "*.mp3"));
+    EXPECT_TRUE(MatchesPattern("noext", "*"));
+    EXPECT_FALSE(MatchesPattern("a.mp3.txt", "*.mp3"));
+}
+
+} // namespace
