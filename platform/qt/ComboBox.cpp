@@ -1,5 +1,6 @@
 #include "platform/ComboBox.h"
 
+#include "platform/DropDownOrder.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/QtConvert.h"
 
@@ -40,15 +41,11 @@ int CComboBox::SelectString(int nStartAfter, const char* text) {
     if (combo == nullptr || combo->count() == 0)
         return CB_ERR;
     const QString prefix = ToQt(text);
-    const int count = combo->count();
-    // From the item after nStartAfter to the last, then from the first; -1 starts at the first.
-    const int start = nStartAfter >= 0 && nStartAfter < count ? nStartAfter + 1 : 0;
-    for (int step = 0; step < count; ++step) {
-        const int index = (start + step) % count;
-        if (combo->itemText(index).startsWith(prefix, Qt::CaseInsensitive)) {
-            combo->setCurrentIndex(index);
-            return index;
-        }
-    }
-    return CB_ERR;
+    const int index = SearchFromAfter(combo->count(), nStartAfter, [&](int item) {
+        return combo->itemText(item).startsWith(prefix, Qt::CaseInsensitive);
+    });
+    if (index < 0)
+        return CB_ERR;
+    combo->setCurrentIndex(index);
+    return index;
 }

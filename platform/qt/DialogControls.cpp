@@ -1,5 +1,6 @@
 #include "platform/qt/DialogControls.h"
 
+#include "platform/DropDownOrder.h"
 #include "platform/qt/EditWidget.h"
 #include "platform/qt/LabelWidget.h"
 #include "platform/qt/ListView.h"
@@ -143,13 +144,10 @@ void SetControlText(QWidget* control, const QString& text) {
 
 int AddComboItem(QComboBox* combo, const QString& text) {
     int index = combo->count();
-    if (ControlStyleOf(combo) & CTL_SORTED) {
-        // After the last item that sorts before or with it, letter case ignored.
-        index = 0;
-        while (index < combo->count() &&
-               QString::compare(combo->itemText(index), text, Qt::CaseInsensitive) <= 0)
-            ++index;
-    }
+    if (ControlStyleOf(combo) & CTL_SORTED)
+        index = SortedItemPlace(combo->count(), [&](int item) {
+            return QString::compare(combo->itemText(item), text, Qt::CaseInsensitive) <= 0;
+        });
     const bool hadSelection = combo->currentIndex() >= 0;
     combo->insertItem(index, text);
     // Qt selects the first item put into an empty list; a drop-down starts without a selection.

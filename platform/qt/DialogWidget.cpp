@@ -59,7 +59,8 @@ DialogWidget::DialogWidget(CWnd& owner, const DialogTemplate& dialogTemplate, QW
     setWindowTitle(ToQt(m_template.caption));
     setFont(ToQt(m_template));
     setSizeGripEnabled(false);
-    setFixedSize(DialogUnitsToPixels(FromQt(font()), 0, 0, m_template.cx, m_template.cy).size());
+    setFixedSize(
+        ToQt(DialogUnitsToPixels(FromQt(font()), 0, 0, m_template.cx, m_template.cy)).size());
     CreateControls();
     AddComboItems();
     NameControls();
@@ -74,7 +75,8 @@ void DialogWidget::CreateControls() {
     const DialogBaseUnits units = FromQt(font());
     for (const ControlTemplate& control : m_template.controls) {
         QWidget* widget = CreateControl(control, this);
-        QRect place = DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy);
+        QRect place =
+            ToQt(DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy));
         // A drop-down list's template height includes its open list.
         if (control.kind == ControlKind::DropDownList)
             place.setHeight(widget->sizeHint().height());
@@ -160,12 +162,9 @@ void DialogWidget::Open(bool modal) {
 }
 
 void DialogWidget::FocusFirstTabStop() {
-    for (QWidget* control : m_controls) {
-        if (TakesTab(control)) {
-            control->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    const int first = NextTabStop(ControlStates(), -1, true);
+    if (first >= 0)
+        m_controls[static_cast<std::size_t>(first)]->setFocus(Qt::TabFocusReason);
 }
 
 void DialogWidget::SetModalRun(QEventLoop* loop, int* result) {
@@ -197,33 +196,36 @@ void DialogWidget::SendListNotification(QWidget* list, UINT code) {
     CWndDispatch::Send(*m_owner, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-// Enter presses the focused push button; elsewhere the enabled default button. Without a default
-// button an enabled OK button serves; a dialog with neither ignores Enter.
-void DialogWidget::PressEnter() {
-    if (auto* focused = dynamic_cast<QPushButton*>(ControlHolding(focusWidget()))) {
-        focused->click();
-        return;
-    }
-    QPushButton* target = nullptr;
-    for (QWidget* control : m_controls)
-        if ((ControlStyleOf(control) & CTL_DEFAULT) && target == nullptr)
-            target = dynamic_cast<QPushButton*>(control);
-    if (target == nullptr)
-        target = dynamic_cast<QPushButton*>(Control(IDOK));
-    if (target != nullptr && target->isEnabled())
-        target->click();
+std::vector<DialogControlState> DialogWidget::ControlStates() const {
+    std::vector<DialogControlState> states;
+    states.reserve(m_controls.size());
+    for (const QWidget* control : m_controls)
+        states.push_back({ControlIdOf(control), ControlStyleOf(control),
+                          dynamic_cast<const QPushButton*>(control) != nullptr,
+                          !control->isHidden(), control->isEnabled(),
+                          control->focusPolicy() != Qt::NoFocus});
+    return states;
 }
 
-// Escape cancels, unless the Cancel button is disabled or the dialog has neither OK nor Cancel.
+int DialogWidget::FocusedControl() const {
+    const auto found =
+        std::find(m_controls.begin(), m_controls.end(), ControlHolding(focusWidget()));
+    return found == m_controls.end() ? -1 : static_cast<int>(found - m_controls.begin());
+}
+
+void DialogWidget::PressEnter() {
+    const int target = EnterTarget(ControlStates(), FocusedControl());
+    if (target >= 0)
+        static_cast<QPushButton*>(m_controls[static_cast<std::size_t>(target)])->click();
+}
+
 void DialogWidget::PressEscape() {
-    const QWidget* cancel = Control(IDCANCEL);
-    if (cancel != nullptr ? cancel->isEnabled() : Control(IDOK) != nullptr)
+    if (EscapeCancels(ControlStates()))
         SendCommand(IDCANCEL);
 }
 
 void DialogWidget::DefaultClose() {
-    const QWidget* cancel = Control(IDCANCEL);
-    if (cancel == nullptr || cancel->isEnabled())
+    if (CloseCancels(ControlStates()))
         SendCommand(IDCANCEL);
 }
 
@@ -256,26 +258,12 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
     m_inPaint = false;
 }
 
-bool DialogWidget::TakesTab(const QWidget* control) const {
-    return (ControlStyleOf(control) & CTL_TABSTOP) && !control->isHidden() &&
-           control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
-}
-
-// Tab walks the tab stops in creation order, wrapping at either end.
+// Tab walks the tab stops in creation order; Qt's own focus chain is never used.
 bool DialogWidget::focusNextPrevChild(bool next) {
-    const int count = static_cast<int>(m_controls.size());
-    const auto current =
-        std::find(m_controls.begin(), m_controls.end(), ControlHolding(focusWidget()));
-    int index = current == m_controls.end() ? (next ? -1 : count)
-                                            : static_cast<int>(current - m_controls.begin());
-    for (int step = 0; step < count; ++step) {
-        // Both starting points (-1 and count) step into 0..count - 1.
-        index = (index + (next ? 1 : count - 1)) % count;
-        if (TakesTab(m_controls[index])) {
-            m_controls[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    const int index = NextTabStop(ControlStates(), FocusedControl(), next);
+    if (index >= 0)
+        m_controls[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason
+                                                                   : Qt::BacktabFocusReason);
     return true;
 }
 

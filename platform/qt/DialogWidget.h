@@ -3,6 +3,7 @@
 // order, Enter, Escape), the close request, painting and the modal run, all handed to the
 // window object that owns it (a CDialog) through its message map. Private to platform/.
 
+#include "platform/DialogKeys.h"
 #include "platform/Resource.h"
 
 #include <QDialog>
@@ -50,7 +51,10 @@ private:
     void SendListNotification(QWidget* list, UINT code);
     void PressEnter();
     void PressEscape();
-    bool TakesTab(const QWidget* control) const;
+    // What the dialog keyboard decides over: the controls as they are now, and the one that holds
+    // the focus (-1 for none).
+    std::vector<DialogControlState> ControlStates() const;
+    int FocusedControl() const;
 
     CWnd* m_owner;
     const DialogTemplate& m_template;

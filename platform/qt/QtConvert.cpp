@@ -49,27 +49,8 @@ QFont ToQt(const DialogTemplate& dialog) {
 }
 
 DialogBaseUnits FromQt(const QFont& dialogFont) {
-    // The average width is taken over the 52 letters and rounded, as dialog units were defined.
     const QFontMetrics metrics(dialogFont);
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return DialogBaseUnits{(letters / 26 + 1) / 2, metrics.height()};
-}
-
-namespace {
-
-// du * base / divisor, rounded to the nearest pixel.
-int Scale(int dialogUnits, int base, int divisor) {
-    const long long scaled = static_cast<long long>(dialogUnits) * base;
-    return static_cast<int>((scaled + (scaled >= 0 ? divisor / 2 : -divisor / 2)) / divisor);
-}
-
-} // namespace
-
-QRect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
-    const int left = Scale(x, units.x, 4);
-    const int top = Scale(y, units.y, 8);
-    const int right = Scale(x + cx, units.x, 4);
-    const int bottom = Scale(y + cy, units.y, 8);
-    return QRect(left, top, right - left, bottom - top);
+    return DialogBaseUnits{AverageCharWidth(letters), metrics.height()};
 }

@@ -3,6 +3,7 @@
 // gives the Qt value, FromQt(Qt value) gives the program's value back. Texts are UTF-8 on the
 // program's side. Private to platform/.
 
+#include "platform/DialogUnits.h"
 #include "platform/Resource.h"
 #include "platform/String.h"
 #include "platform/Types.h"
@@ -33,13 +34,7 @@ CRect FromQt(const QRect& rect);
 // An icon resource as a picture; a null pixmap for nullptr.
 QPixmap ToQt(HICON icon);
 
-// Dialog units of a dialog font: the font's average character width and height in pixels.
-struct DialogBaseUnits {
-    int x;
-    int y;
-};
 // The font of a dialog template; a missing face gives the system's sans-serif face.
 QFont ToQt(const DialogTemplate& dialog);
+// The dialog units of a dialog font.
 DialogBaseUnits FromQt(const QFont& dialogFont);
-// A rectangle in dialog units to pixels: both edges are mapped, so neighbouring controls meet.
-QRect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy);
