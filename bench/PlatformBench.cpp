@@ -1,15 +1,11 @@
 // The list control and the progress bar at the sizes the program meets: 100,000 rows inserted in
 // order, in reverse and shuffled, looked up by text, filled cell by cell, and 100,000 progress
-// steps on a shown bar. And the open-file dialog on a folder of 1,000 to 10,000 files: listed and
-// cancelled, or every file selected with Ctrl+A and opened; the difference is what selecting and
-// accepting cost.
+// steps on a shown bar. The open-file dialog has its own benchmark, filedialog_bench.
 //
 // Run: build-*/bench/platform_bench  (QT_QPA_PLATFORM defaults to offscreen; counter "perRow" is
 // the time per row)
 
-#include "bench/BenchFolder.h"
 #include "platform/Dialog.h"
-#include "platform/FileDialog.h"
 #include "platform/ListCtrl.h"
 #include "platform/ProgressCtrl.h"
 #include "platform/Resource.h"
@@ -20,7 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -141,60 +136,6 @@ void BM_FillCellsWithProgress(benchmark::State& state) {
     UiDriver::ProcessEvents();
 }
 BENCHMARK(BM_FillCellsWithProgress)->Unit(benchmark::kMillisecond);
-
-// A fresh folder of small .mp3 files, removed again at the end.
-class FileFolder {
-public:
-    explicit FileFolder(int count) {
-        for (int number = 0; number < count; ++number)
-            std::ofstream(m_folder.PathOf("track " + std::to_string(number) + ".mp3")) << "x";
-    }
-
-    const char* Path() const { return m_folder.Path().c_str(); }
-
-private:
-    const BenchFolder m_folder{"dialogbench"};
-};
-
-int CountChosen(const CFileDialog& dialog) {
-    int count = 0;
-    for (POSITION pos = dialog.GetStartPosition(); pos != 0; dialog.GetNextPathName(pos))
-        ++count;
-    return count;
-}
-
-// The dialog as the add handler opens it, answered by the script; the number of files chosen.
-int RunFileDialog(CWnd& owner) {
-    CFileDialog dialog(true, "Select the files:", nullptr, OFN_ALLOWMULTISELECT,
-                       "MP3 Files (*.mp3)|*.mp3|All Files (*.*)|*.*||", &owner);
-    return dialog.DoModal() == IDOK ? CountChosen(dialog) : 0;
-}
-
-// range(0) files; range(1) 0: listed, then cancelled; 1: listed, all selected, opened.
-void BM_FileDialogSelectAll(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    const bool select = state.range(1) != 0;
-    const FileFolder folder(count);
-    BenchDlg dlg;
-    Open(dlg);
-    int chosen = 0;
-    for (auto _ : state) {
-        UiDriver::ModalScript script;
-        if (select)
-            script.SelectAllFiles(folder.Path());
-        else
-            script.CancelFileDialog(folder.Path());
-        chosen = RunFileDialog(dlg);
-    }
-    if (chosen != (select ? count : 0))
-        state.SkipWithError("the dialog did not choose every file");
-    dlg.DestroyWindow();
-    UiDriver::ProcessEvents();
-}
-BENCHMARK(BM_FileDialogSelectAll)
-    ->ArgsProduct({{1000, 5000, 10000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
 
 } // namespace
 
