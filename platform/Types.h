@@ -24,12 +24,16 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
-constexpr int IDC_STATIC = -1; // a control without a number of its own
+constexpr int IDNOMOREBOXES = 100; // MB_NOMOREBOXES: go on, and show no more of these boxes
+constexpr int IDC_STATIC = -1;     // a control without a number of its own
 
 // Message box styles.
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNO = 0x0004;
 constexpr UINT MB_ICONQUESTION = 0x0020;
+// With MB_OK: a failure report of a batch, with a second button beside OK that goes on without
+// further reports ("Go on without messages").
+constexpr UINT MB_NOMOREBOXES = 0x00010000;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;

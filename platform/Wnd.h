@@ -42,7 +42,9 @@ public:
     CMenu* GetSystemMenu(bool revert) const; // always nullptr on this platform
 
     // Modal over this window. A null caption shows the program's name (AfxGetApp()->m_pszAppName).
-    // type: MB_OK, or MB_YESNO | MB_ICONQUESTION. Returns IDOK, IDYES or IDNO.
+    // type: MB_OK, MB_OK | MB_NOMOREBOXES, or MB_YESNO | MB_ICONQUESTION. Returns IDOK, IDYES,
+    // IDNO or IDNOMOREBOXES; closing the box without a button gives IDOK, or IDNO for a question.
+    // The box is wide enough for its whole caption in the title bar and its whole text.
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
 
     // Destroys the window; destroying the application's main window requests the program's end.

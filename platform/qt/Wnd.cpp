@@ -6,14 +6,22 @@
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/QtConvert.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr const char* kBigIconProperty = "brisktune.bigIcon";
 constexpr const char* kSmallIconProperty = "brisktune.smallIcon";
+constexpr const char* kNoMoreBoxesText = "Go on without messages";
 
 // Message boxes are owned by the window they are shown over, else by the main window.
 QWidget* MessageBoxOwner(QWidget* widget) {
@@ -31,6 +39,62 @@ int AnswerOf(QMessageBox::StandardButton button) {
     default:
         return IDOK;
     }
+}
+
+constexpr QChar kBreakHere(0x200B); // zero width space: a line may break here
+
+// The pixels the window manager's title bar needs for the caption: it is measured in bold, with
+// room for an icon and three buttons. Qt allows 50 pixels for a small title font, and the caption
+// showed as "Rena...files".
+int CaptionWidth(const QString& caption) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    return metrics.horizontalAdvance(caption) + 6 * metrics.height();
+}
+
+// A word wider than the box can be (a long path) may break after each "/", and where a piece is
+// still too wide, anywhere: a label breaks lines only between words and cuts a word that is wider.
+QString BreakableWord(const QString& word, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(word) <= width)
+        return word;
+    QString pieces = word;
+    pieces.replace(QLatin1Char('/'), QString(QLatin1Char('/')) + kBreakHere);
+    for (const QString& piece : pieces.split(kBreakHere))
+        if (metrics.horizontalAdvance(piece) > width)
+            return QString(word).replace(QRegularExpression(QStringLiteral("(.)")),
+                                         QStringLiteral("\\1") + kBreakHere);
+    return pieces;
+}
+
+// The box is made wide enough for its caption and for its longest word, within the screen; a
+// word wider than that gets places to break.
+void FitToCaptionAndText(QMessageBox& box, const QString& text) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const QFontMetrics metrics(box.font());
+    const QRect screen =
+        (box.parentWidget() ? box.parentWidget()->screen() : box.screen())->availableGeometry();
+    const int widest = screen.width() * 3 / 4;
+    const int wordRoom = widest - 4 * metrics.height(); // the box's margins
+    static const QRegularExpression kWord(QStringLiteral("\\S+"));
+    std::vector<QRegularExpressionMatch> words;
+    for (auto match = kWord.globalMatch(text); match.hasNext();)
+        words.push_back(match.next());
+    int longestWord = 0;
+    QString shown = text;
+    // From the last word to the first, so that the places of the others stay where they were.
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word->captured()));
+        shown.replace(word->capturedStart(), word->capturedLength(),
+                      BreakableWord(word->captured(), metrics, wordRoom));
+    }
+    box.setText(shown);
+    const int wordWidth = longestWord + 4 * metrics.height();
+    const int width = std::min(std::max(CaptionWidth(box.windowTitle()), wordWidth), widest);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -140,10 +204,17 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
         MessageBoxOwner(ToQt(m_hWnd)));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    QPushButton* noMore = nullptr;
+    if (!question && (type & MB_NOMOREBOXES))
+        noMore = box.addButton(ToQt(kNoMoreBoxesText), QMessageBox::AcceptRole);
+    box.setEscapeButton(question ? QMessageBox::No : QMessageBox::Ok);
+    FitToCaptionAndText(box, ToQt(text));
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == nullptr)
         return question ? IDNO : IDOK;
+    if (clicked == noMore)
+        return IDNOMOREBOXES;
     return AnswerOf(box.standardButton(clicked));
 }
 

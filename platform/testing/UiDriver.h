@@ -53,6 +53,10 @@ struct SeenModal {
     bool questionIcon = false;    // message boxes: the question-mark icon
     bool anyIcon = false;         // message boxes: any icon at all
     std::vector<CString> buttons; // button texts in order, "&" removed
+    // Message boxes: the box is wide enough for its caption in a bold title font beside a title
+    // bar's icon and close button, and for every word of its text on its line.
+    bool wholeCaptionFits = false;
+    bool wholeTextFits = false;
 };
 
 // Scripted answers, consumed in order, one per modal dialog that opens while the script lives.
@@ -65,7 +69,7 @@ public:
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
-    // A message box: press the button that gives this answer (IDOK, IDYES, IDNO).
+    // A message box: press the button that gives this answer (IDOK, IDYES, IDNO, IDNOMOREBOXES).
     void AnswerMessageBox(int answer);
     // The open-file dialog: choose these files (full paths, all in one folder) and confirm.
     void PickFiles(std::vector<CString> paths);

@@ -1,6 +1,9 @@
 #include "platform/testing/UiDriver.h"
 #include "tests/platform/TestDialog.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using MessageBoxTest = DialogTest;
@@ -34,6 +37,20 @@ const BoxCase kBoxCases[] = {
      "Rename all files?",
      {"Yes", "No"},
      true},
+    {"failure report answered OK",
+     "Error:",
+     MB_OK | MB_NOMOREBOXES,
+     IDOK,
+     "Error:",
+     {"OK", "Go on without messages"},
+     false},
+    {"failure report going on without more",
+     nullptr,
+     MB_OK | MB_NOMOREBOXES,
+     IDNOMOREBOXES,
+     "platform_tests",
+     {"OK", "Go on without messages"},
+     false},
 };
 
 TEST_F(MessageBoxTest, ShowsCaptionButtonsAndIconAndGivesTheAnswer) {
@@ -51,8 +68,32 @@ TEST_F(MessageBoxTest, ShowsCaptionButtonsAndIconAndGivesTheAnswer) {
         EXPECT_EQ(seen.buttons, row.expectedButtons);
         EXPECT_EQ(seen.questionIcon, row.questionIcon);
         EXPECT_EQ(seen.anyIcon, row.questionIcon);
+        EXPECT_TRUE(seen.wholeCaptionFits);
+        EXPECT_TRUE(seen.wholeTextFits);
         EXPECT_EQ(script.Pending(), 0);
         EXPECT_EQ(script.Unexpected(), 0);
+    }
+}
+
+// The caption is not cut in the title bar however short the text, and a long path stays whole.
+TEST_F(MessageBoxTest, BoxIsWideEnoughForItsCaptionAndText) {
+    const std::string longPath = "/home/someone/Music/" + std::string(120, 'x') + ".mp3";
+    const std::pair<const char*, std::string> boxes[] = {
+        {"Renaming files", "x"},
+        {"Clear file list?", "Clear file list?"},
+        {nullptr, "Couldn't write file!"},
+        {"A caption much longer than any text of the box itself", "ok"},
+        {"Error:", "Couldn't rename\n'" + longPath + "'\n to \n'" + longPath + "' !"},
+    };
+    CTestDlg& dlg = Open();
+    for (const auto& [caption, text] : boxes) {
+        SCOPED_TRACE(text);
+        UiDriver::ModalScript script;
+        script.AnswerMessageBox(IDOK);
+        dlg.MessageBox(text.c_str(), caption);
+        ASSERT_EQ(script.Seen().size(), 1u);
+        EXPECT_TRUE(script.Seen()[0].wholeCaptionFits);
+        EXPECT_TRUE(script.Seen()[0].wholeTextFits);
     }
 }
 

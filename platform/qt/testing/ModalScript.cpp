@@ -8,11 +8,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <deque>
@@ -39,14 +42,38 @@ std::vector<CString> ButtonTexts(const QWidget* dialog) {
     return texts;
 }
 
+// An icon and a close button take about two lines' height each in a title bar, at any font size.
+bool CaptionFits(const QWidget* box) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    return box->width() >= metrics.horizontalAdvance(box->windowTitle()) + 4 * metrics.height();
+}
+
+// Word wrap breaks lines only between words and at zero-width spaces: a wider word is cut.
+bool TextFits(const QMessageBox* box) {
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        return false;
+    const QFontMetrics metrics(label->font());
+    const QStringList words =
+        label->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts);
+    for (const QString& word : words)
+        if (metrics.horizontalAdvance(word) > label->contentsRect().width())
+            return false;
+    return label->isVisible() && label->height() >= label->heightForWidth(label->width());
+}
+
 SeenModal Describe(QWidget* dialog) {
     SeenModal seen{SeenModal::Kind::Dialog, FromQt(dialog->windowTitle()), CString(), false, false,
                    ButtonTexts(dialog)};
     if (const auto* box = dynamic_cast<QMessageBox*>(dialog)) {
         seen.kind = SeenModal::Kind::MessageBox;
-        seen.text = FromQt(box->text());
+        seen.text = FromQt(QString(box->text()).remove(QChar(0x200B))); // breaks nobody sees
         seen.questionIcon = box->icon() == QMessageBox::Question;
         seen.anyIcon = box->icon() != QMessageBox::NoIcon;
+        seen.wholeCaptionFits = CaptionFits(box);
+        seen.wholeTextFits = TextFits(box);
     } else if (dynamic_cast<FileDialogWidget*>(dialog) != nullptr) {
         seen.kind = SeenModal::Kind::FileDialog;
     }
@@ -64,6 +91,14 @@ QMessageBox::StandardButton ButtonOf(int answer) {
     default:
         return QMessageBox::NoButton;
     }
+}
+
+// The one button of a box that is not a standard button (the one beside OK), or nullptr.
+QAbstractButton* NonStandardButton(const QMessageBox* box) {
+    for (QAbstractButton* button : box->buttons())
+        if (box->standardButton(button) == QMessageBox::NoButton)
+            return button;
+    return nullptr;
 }
 
 // Clicks one of the file dialog's own buttons (Open, Cancel).
@@ -213,6 +248,8 @@ void ModalScript::AnswerMessageBox(int answer) {
     m_impl->answers.push_back([answer](QWidget* widget) {
         auto* box = dynamic_cast<QMessageBox*>(widget);
         QAbstractButton* button = box ? box->button(ButtonOf(answer)) : nullptr;
+        if (box != nullptr && answer == IDNOMOREBOXES)
+            button = NonStandardButton(box);
         if (button == nullptr)
             return false;
         InputEvents::ClickCentre(button);
