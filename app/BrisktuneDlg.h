@@ -70,7 +70,7 @@ public:
     void MoveFieldsToSelectedRow();
     void SelectCurrentRow();              // highlights m_currentRow, or nothing when it is -1
     bool ApplyFieldToAllRows(int column); // false, nothing changed, for a column other than 2..7
-    // False when the row's file could not be written, after the failure box; true also when the
+    // False when the row's file could not be written (the caller reports it); true also when the
     // file already held what the row shows and was left alone.
     bool WriteRowTag(int row);
 

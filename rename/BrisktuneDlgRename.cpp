@@ -3,11 +3,14 @@
 #include "app/BrisktuneDlg.h"
 #include "rename/NamePattern.h"
 #include "rename/NoReplaceRename.h"
+#include "tracklist/FailureReports.h"
 
 namespace {
 
 constexpr char DIRECTORY_SEPARATOR = '/';
 constexpr const char* RENAME_QUESTION = "Rename all files?";
+constexpr const char* RENAME_STATUS = "Renaming all files...";
+constexpr const char* RENAME_CLOSING_CAPTION = "Renaming files";
 
 // The list column behind each text that a name parameter can use.
 struct FieldColumn {
@@ -44,7 +47,7 @@ bool LeavesItsFolder(const CString& name) {
 
 // Renames the file of one row to the new name in the same folder; a failure is reported and the
 // row keeps its path.
-void RenameRow(CBrisktuneDlg& dlg, int row, const CString& newName) {
+void RenameRow(CBrisktuneDlg& dlg, int row, const CString& newName, CFailureReports& failures) {
     const CString oldPath = dlg.m_fileList.GetItemText(row, COL_PATH);
     CString directory;
     CString oldName;
@@ -54,10 +57,16 @@ void RenameRow(CBrisktuneDlg& dlg, int row, const CString& newName) {
         CString text;
         text.Format("Couldn't rename\n'%s'\n to \n'%s' !", static_cast<const char*>(oldPath),
                     static_cast<const char*>(newPath));
-        dlg.MessageBox(text, "Error:");
+        failures.Report(text, "Error:");
         return;
     }
     dlg.m_fileList.SetItemText(row, COL_PATH, newPath);
+}
+
+// The status line tells what renaming did, not what the command before it did.
+void ShowStatus(CBrisktuneDlg& dlg, const char* text) {
+    dlg.m_statusEdit.SetWindowText(text);
+    dlg.m_statusEdit.UpdateWindow();
 }
 
 // New paths may stand out of order; the list is sorted again, and the edit fields stay bound to
@@ -97,15 +106,26 @@ void CBrisktuneDlg::OnRenameAll() {
     if (MessageBox(RENAME_QUESTION, RENAME_QUESTION, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
+    ShowStatus(*this, RENAME_STATUS);
     const int rowCount = m_fileList.GetItemCount();
+    CFailureReports failures(*this);
     for (int row = 0; row < rowCount; ++row) {
         const CString newName = BuildNewName(row);
         // A pattern too long for every row: its message comes once, and nothing is renamed.
         if (newName.IsEmpty() && IsPatternTooLong(PatternText(*this))) {
+            ShowStatus(*this, CString(RENAME_STATUS) + "no file renamed");
             return;
         }
-        RenameRow(*this, row, newName);
+        RenameRow(*this, row, newName, failures);
     }
     RestoreOrder(*this);
-    MessageBox("All files were renamed.", "Renaming files");
+    // "All files were renamed." only when it is true; otherwise how many were not.
+    if (failures.Count() == 0) {
+        ShowStatus(*this, CString(RENAME_STATUS) + "done");
+        MessageBox("All files were renamed.", RENAME_CLOSING_CAPTION);
+        return;
+    }
+    const CString count = failures.CountText(rowCount, "renamed");
+    ShowStatus(*this, CString(RENAME_STATUS) + "done: " + count);
+    MessageBox(count, RENAME_CLOSING_CAPTION);
 }

@@ -2,6 +2,7 @@
 #include "app/BrisktuneDlg.h"
 #include "tag/TagWrite.h"
 #include "tracklist/BatchProgress.h"
+#include "tracklist/FailureReports.h"
 #include "tracklist/TagColumns.h"
 
 namespace {
@@ -21,23 +22,24 @@ void CBrisktuneDlg::OnWriteAllTags() {
     StoreFieldsInRow(m_currentRow);
     const int rowCount = m_fileList.GetItemCount();
     CBatchProgress progress(m_progress, m_statusEdit, rowCount, "Writing all files...");
-    // A row that fails has been reported by WriteRowTag; the run goes on with the next.
+    CFailureReports failures(*this);
+    // A row that fails is reported, in row order, and the run goes on with the next.
     for (int row = 0; row < rowCount; ++row) {
         progress.SetRowsBegun(row + 1);
-        WriteRowTag(row);
+        if (!WriteRowTag(row))
+            failures.Report("Couldn't write file!");
     }
-    progress.Finish("Writing all files...done");
+    const CString done = "Writing all files...done";
+    progress.Finish(failures.Count() == 0 ? done
+                                          : done + ": " + failures.CountText(rowCount, "written"));
 }
 
 // The file work (WriteTagCells) touches no window: the cells are taken before it, and what the
-// file holds now and the failure box come after it.
+// file holds now comes after it; the handler reports a failed row.
 bool CBrisktuneDlg::WriteRowTag(int row) {
     const CRowWrite result =
         WriteTagCells(m_fileList.GetItemText(row, COL_PATH), m_rowFiles.Of(m_fileList, row),
                       CellsOfRow(m_fileList, row));
     m_rowFiles.Set(m_fileList, row, result.snapshot);
-    if (result.outcome != RowWriteOutcome::Failed)
-        return true;
-    MessageBox("Couldn't write file!");
-    return false;
+    return result.outcome != RowWriteOutcome::Failed;
 }

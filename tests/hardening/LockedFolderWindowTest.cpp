@@ -89,7 +89,9 @@ TEST_P(LockedFolderTest, RenameAllReportsEveryRowAndMovesNothing) {
                                                    "'\n to \n'" + Folder() + "/"));
         EXPECT_TRUE(error.text.Bytes().ends_with("' !"));
     }
-    EXPECT_EQ(seen.back().text, "All files were renamed.");
+    EXPECT_EQ(seen.back().text.Bytes(), std::to_string(names.size()) + " of " +
+                                            std::to_string(names.size()) +
+                                            " files could not be renamed.");
     EXPECT_EQ(Paths(), before);
     EXPECT_EQ(SortedEntries(Folder()), entries);
     for (const std::string& name : names)

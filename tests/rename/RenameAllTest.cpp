@@ -3,7 +3,9 @@
 
 #include "platform/WinApp.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -54,7 +56,9 @@ TEST_F(RenameAllTest, SameNameTwiceRenamesFirstAndReportsSecond) {
     AddFiles({first, second});
     SetPattern("%t.mp3");
     EXPECT_EQ(PressRenameAll(IDYES, 2),
-              (std::vector<Shown>{QUESTION, Error(second, PathOf("Same.mp3")), CLOSING}));
+              (std::vector<Shown>{QUESTION,
+                                  Error(second, PathOf("Same.mp3")),
+                                  {"Renaming files", "1 of 2 files could not be renamed."}}));
     EXPECT_EQ(ReadBytes(PathOf("Same.mp3")), firstBytes);
     EXPECT_EQ(ReadBytes(second), secondBytes);
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Same.mp3", "b.mp3"}));
@@ -69,7 +73,10 @@ TEST_F(RenameAllTest, PatternWithoutPercentRenamesOneFileOnly) {
     SetPattern("fixed.mp3");
     const CString fixed = PathOf("fixed.mp3");
     EXPECT_EQ(PressRenameAll(IDYES, 3),
-              (std::vector<Shown>{QUESTION, Error(b, fixed), Error(c, fixed), CLOSING}));
+              (std::vector<Shown>{QUESTION,
+                                  Error(b, fixed),
+                                  Error(c, fixed),
+                                  {"Renaming files", "2 of 3 files could not be renamed."}}));
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"b.mp3", "c.mp3", "fixed.mp3"}));
     EXPECT_EQ(Dlg().m_currentRow, -1); // no row was bound to the fields, and none is now
 }
@@ -104,7 +111,9 @@ TEST_F(RenameAllTest, VanishedFileReportedAndNextRowRenamed) {
     ASSERT_EQ(unlink(gone), 0);
     SetPattern("%t.mp3");
     EXPECT_EQ(PressRenameAll(IDYES, 2),
-              (std::vector<Shown>{QUESTION, Error(gone, PathOf("One.mp3")), CLOSING}));
+              (std::vector<Shown>{QUESTION,
+                                  Error(gone, PathOf("One.mp3")),
+                                  {"Renaming files", "1 of 2 files could not be renamed."}}));
     EXPECT_EQ(Paths(), (std::vector<std::string>{gone.Bytes(), PathOf("Two.mp3").Bytes()}));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Two.mp3"});
 }
@@ -144,12 +153,13 @@ TEST_P(RefusedRenameTest, FileKeepsItsName) {
     const std::vector<std::string> before = FolderEntries();
     AddFiles({path});
     SetPattern(refused.pattern);
-    EXPECT_EQ(
-        PressRenameAll(IDYES, 2),
-        (std::vector<Shown>{QUESTION, Error(path, PathOf("") + refused.newPath.c_str()), CLOSING}));
+    EXPECT_EQ(PressRenameAll(IDYES, 2),
+              (std::vector<Shown>{QUESTION,
+                                  Error(path, PathOf("") + refused.newPath.c_str()),
+                                  {"Renaming files", "1 of 1 file could not be renamed."}}));
     const UiDriver::SeenModal& error = LastSeen().at(1);
     EXPECT_FALSE(error.anyIcon);
-    EXPECT_EQ(error.buttons, std::vector<CString>{"OK"});
+    EXPECT_EQ(error.buttons, FAILURE_BUTTONS);
     EXPECT_EQ(ReadBytes(path), bytes);
     EXPECT_EQ(FolderEntries(), before);
     EXPECT_EQ(Paths(), std::vector<std::string>{path.Bytes()});
@@ -169,5 +179,88 @@ const RefusedRename REFUSED_RENAMES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedRenameTest, ::testing::ValuesIn(REFUSED_RENAMES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The closing box and the status line tell what renaming did: "All files were renamed." only
+// when it is true, else how many of how many were not renamed.
+struct OutcomeCase {
+    const char* name;
+    const char* pattern;
+    std::vector<const char*> titles;
+    int failed;
+    const char* closing;
+    const char* status;
+};
+
+class RenameOutcomeTest : public RenameWindowTest,
+                          public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(RenameOutcomeTest, ClosingBoxAndStatusLineTellWhatHappened) {
+    const OutcomeCase& c = GetParam();
+    std::vector<CString> paths;
+    for (std::size_t i = 0; i < c.titles.size(); ++i)
+        paths.push_back(MakeFile(("file" + std::to_string(i) + ".mp3").c_str(), c.titles[i]));
+    AddFiles(paths);
+    PressAnswering(IDC_WRITE_ALL, {});
+    SetPattern(c.pattern);
+    const std::vector<Shown> shown = PressRenameAll(IDYES, c.failed + 1);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.failed + 2));
+    EXPECT_EQ(shown.back(), (Shown{"Renaming files", c.closing}));
+    EXPECT_EQ(FieldText(IDC_STATUS), c.status);
+}
+
+const OutcomeCase kOutcomes[] = {
+    {"NoneFails",
+     "%t.mp3",
+     {"One", "Two", "Three"},
+     0,
+     "All files were renamed.",
+     "Renaming all files...done"},
+    {"OneFails",
+     "%t.mp3",
+     {"Same", "Same", "Other"},
+     1,
+     "1 of 3 files could not be renamed.",
+     "Renaming all files...done: 1 of 3 files could not be renamed."},
+    {"EveryOneFails",
+     "%t/.mp3",
+     {"One", "Two", "Three"},
+     3,
+     "3 of 3 files could not be renamed.",
+     "Renaming all files...done: 3 of 3 files could not be renamed."},
+};
+
+INSTANTIATE_TEST_SUITE_P(, RenameOutcomeTest, ::testing::ValuesIn(kOutcomes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenameAllTest, TooLongPatternSaysNothingWasRenamed) {
+    AddFiles({MakeFile("a.mp3", "One")});
+    SetPattern(std::string(1024, 'x'));
+    PressRenameAll(IDYES, 1);
+    EXPECT_EQ(FieldText(IDC_STATUS), "Renaming all files...no file renamed");
+}
+
+// 999 of 1,000 rows fail; after the first box the user goes on without messages: the walk still
+// renames nothing else wrongly, reaches its end and counts every failure.
+TEST_F(RenameAllTest, GoingOnWithoutMessagesEndsWithTheCount) {
+    constexpr int kRows = 1000;
+    std::vector<CString> paths;
+    for (int i = 0; i < kRows; ++i)
+        paths.push_back(MakeFile(("f" + std::to_string(1000 + i) + ".mp3").c_str(), "Same"));
+    AddFiles(paths);
+    SetPattern("%t.mp3");
+    UiDriver::ModalScript script;
+    script.AnswerMessageBox(IDYES);
+    script.AnswerMessageBox(IDNOMOREBOXES);
+    script.AnswerMessageBox(IDOK);
+    UiDriver::ClickControl(Dlg(), IDC_RENAME_ALL);
+    EXPECT_EQ(script.Unexpected(), 0);
+    ASSERT_EQ(script.Seen().size(), 3u);
+    EXPECT_EQ(script.Seen()[1].caption, "Error:");
+    EXPECT_EQ(script.Seen()[2].caption, "Renaming files");
+    EXPECT_EQ(script.Seen()[2].text, "999 of 1000 files could not be renamed.");
+    const std::vector<std::string> entries = FolderEntries();
+    EXPECT_EQ(entries.size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Same.mp3"), 1);
+}
 
 } // namespace

@@ -34,3 +34,4 @@ private:
 
 inline const Shown QUESTION{"Rename all files?", "Rename all files?"};
 inline const Shown CLOSING{"Renaming files", "All files were renamed."};
+inline const std::vector<CString> FAILURE_BUTTONS{"OK", "Go on without messages"};

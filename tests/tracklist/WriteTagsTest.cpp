@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 TEST_F(TrackListTest, WritingAnEmptyListTouchesNothing) {
     EXPECT_TRUE(PressAnsweringOk(IDC_WRITE_ALL, 0).empty());
@@ -75,7 +77,7 @@ TEST_F(TrackListTest, AMissingMiddleFileIsReportedOnceAndTheOthersAreWritten) {
     EXPECT_EQ(script.Seen()[0].text, "Couldn't write file!");
     EXPECT_EQ(script.Seen()[0].caption, "tracklist_tests");
     EXPECT_FALSE(script.Seen()[0].anyIcon);
-    EXPECT_EQ(script.Seen()[0].buttons, std::vector<CString>{"OK"});
+    EXPECT_EQ(script.Seen()[0].buttons, (std::vector<CString>{"OK", "Go on without messages"}));
     EXPECT_EQ(script.Unexpected(), 0);
     for (const CString& path : {a, c}) {
         TagTexts tag;
@@ -83,5 +85,28 @@ TEST_F(TrackListTest, AMissingMiddleFileIsReportedOnceAndTheOthersAreWritten) {
         EXPECT_EQ(tag.artist, "Everyone");
     }
     EXPECT_FALSE(std::filesystem::exists(b.Bytes()));
-    EXPECT_EQ(FieldText(IDC_STATUS), "Writing all files...done");
+    EXPECT_EQ(FieldText(IDC_STATUS),
+              "Writing all files...done: 1 of 3 files could not be written.");
+}
+
+// Every one of 1,000 files is gone; after the first box the user goes on without messages: the
+// run reaches its end, and the status line counts every failure.
+TEST_F(TrackListTest, GoingOnWithoutMessagesEndsWithTheCount) {
+    constexpr int kRows = 1000;
+    std::vector<CString> paths;
+    for (int i = 0; i < kRows; ++i)
+        paths.push_back(MakeTaggedFile(("f" + std::to_string(1000 + i) + ".mp3").c_str(), "T"));
+    AddFiles(paths);
+    for (const CString& path : paths)
+        std::filesystem::remove(path.Bytes());
+    UiDriver::ModalScript script;
+    script.AnswerMessageBox(IDNOMOREBOXES);
+    UiDriver::ClickControl(Dlg(), IDC_WRITE_ALL);
+    EXPECT_EQ(script.Unexpected(), 0);
+    ASSERT_EQ(script.Seen().size(), 1u);
+    EXPECT_EQ(script.Seen()[0].text, "Couldn't write file!");
+    EXPECT_EQ(FieldText(IDC_STATUS),
+              "Writing all files...done: 1000 of 1000 files could not be written.");
+    for (const CString& path : paths)
+        ASSERT_FALSE(std::filesystem::exists(path.Bytes())); // nothing was created
 }
