@@ -89,8 +89,8 @@ TEST_F(TrackListTest, AMissingMiddleFileIsReportedOnceAndTheOthersAreWritten) {
               "Writing all files...done: 1 of 3 files could not be written.");
 }
 
-// Every one of 1,000 files is gone; after the first box the user goes on without messages: the
-// run reaches its end, and the status line counts every failure.
+// Every one of 1,000 files is gone before its new title is written; after the first box the user
+// goes on without messages: the run reaches its end, and the status line counts every failure.
 TEST_F(TrackListTest, GoingOnWithoutMessagesEndsWithTheCount) {
     constexpr int kRows = 1000;
     std::vector<CString> paths;
@@ -99,6 +99,8 @@ TEST_F(TrackListTest, GoingOnWithoutMessagesEndsWithTheCount) {
     AddFiles(paths);
     for (const CString& path : paths)
         std::filesystem::remove(path.Bytes());
+    TypeInto(IDC_TITLE, "New");
+    UiDriver::ClickControl(Dlg(), IDC_ALL_TITLE); // every row now has something to write
     UiDriver::ModalScript script;
     script.AnswerMessageBox(IDNOMOREBOXES);
     UiDriver::ClickControl(Dlg(), IDC_WRITE_ALL);
