@@ -1,6 +1,7 @@
 // The Windows-1252 codec between field bytes and UTF-8 texts.
 
 #include "tag/Windows1252.h"
+#include "tests/tag/Windows1252Oracle.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -30,6 +31,18 @@ TEST(Windows1252Test, EveryByteIsOneDistinctCharacterAndRoundTrips) {
     }
     EXPECT_EQ(decoded.size(), 255u);
     EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(allBytes.c_str())).Bytes(), allBytes);
+}
+
+// Against a table that does not come from the codec: a character swapped, moved or missing shows.
+TEST(Windows1252Test, EveryByteStandsForTheCharacterIconvGivesIt) {
+    for (int value = 1; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        const std::string& expected = Windows1252Characters()[value];
+        ASSERT_FALSE(expected.empty()) << "iconv has no CP1252, or disagrees on undefined bytes";
+        const char bytes[] = {static_cast<char>(value), '\0'};
+        EXPECT_EQ(DecodeWindows1252(bytes).Bytes(), expected);
+        EXPECT_EQ(EncodeWindows1252(CString(expected)), bytes);
+    }
 }
 
 struct CodecCase {

@@ -63,33 +63,52 @@ void CheckLiteralPrefix(const CString& pattern, const NameFields& fields, const 
     FUZZ_CHECK(Expand(pattern.Mid(literal.GetLength()), fields) == name.Mid(literal.GetLength()));
 }
 
-// "%" and one character. (CString + char would add to the pointer that CString converts to.)
-CString PercentThen(char letter) {
-    CString pattern("%");
-    pattern += letter;
-    return pattern;
+// The expansion as the program's name parameters are documented to the user, written here without
+// the program's parameter table: a wrong letter, field or padding width shows.
+CString ModelReplacement(char letter, const NameFields& fields) {
+    switch (letter) {
+    case 'n':
+        return fields.track.GetLength() >= 2   ? fields.track
+               : fields.track.GetLength() == 1 ? "0" + fields.track
+                                               : CString("00");
+    case 't':
+        return fields.title;
+    case 'a':
+        return fields.artist;
+    case 'l':
+        return fields.album;
+    case 'y':
+        return fields.year;
+    case 'c':
+        return fields.comment;
+    case 'g':
+        return fields.genre;
+    case '%':
+        return "%";
+    default:
+        return "";
+    }
 }
 
-// Each parameter alone gives its row text padded with "0" (or its own letter); every other
-// character after "%" gives nothing.
-void CheckParameters(const NameFields& fields, unsigned char other) {
-    for (const NameParameter& parameter : NAME_PARAMETERS) {
-        CString expected;
-        if (parameter.field == nullptr) {
-            expected += parameter.letter;
-        } else {
-            const CString& text = fields.*parameter.field;
-            for (int fill = text.GetLength(); fill < parameter.minWidth; ++fill)
-                expected += '0';
-            expected += text;
-        }
-        FUZZ_CHECK(Expand(PercentThen(parameter.letter), fields) == expected);
+CString ModelExpansion(const std::string& pattern, const NameFields& fields) {
+    CString name;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 == pattern.size())
+            name += pattern[i];
+        else
+            name += ModelReplacement(pattern[++i], fields);
     }
-    const bool isParameter = std::any_of(
-        NAME_PARAMETERS.begin(), NAME_PARAMETERS.end(),
-        [other](const NameParameter& p) { return p.letter == static_cast<char>(other); });
-    if (!isParameter)
-        FUZZ_CHECK(Expand(PercentThen(static_cast<char>(other)), fields).IsEmpty());
+    return name;
+}
+
+// The whole pattern, and each parameter letter alone, against the model.
+void CheckAgainstModel(const CString& pattern, const NameFields& fields, const CString& name) {
+    if (!IsPatternTooLong(pattern))
+        FUZZ_CHECK(name == ModelExpansion(pattern.Bytes(), fields));
+    for (const char letter : std::string("ntalycg%NTx")) {
+        const std::string alone = std::string("%") + letter;
+        FUZZ_CHECK(Expand(CString(alone), fields) == ModelExpansion(alone, fields));
+    }
     FUZZ_CHECK(Expand("%", fields) == "%");
 }
 
@@ -100,11 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NameFields fields;
     for (const auto field : ALL_FIELDS)
         fields.*field = CString(provider.ConsumeRandomLengthString(64));
-    const auto other = provider.ConsumeIntegral<unsigned char>();
     const CString pattern(provider.ConsumeRemainingBytesAsString());
     const CString name = Expand(pattern, fields);
     CheckNoSeparatorIsMade(pattern, fields, name);
     CheckLiteralPrefix(pattern, fields, name);
-    CheckParameters(fields, other);
+    CheckAgainstModel(pattern, fields, name);
     return 0;
 }

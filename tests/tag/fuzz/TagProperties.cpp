@@ -2,12 +2,29 @@
 
 #include "tests/tag/fuzz/FuzzCheck.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+std::string g_scratchPath;
+
+void RemoveScratchFile() {
+    unlink(g_scratchPath.c_str());
+}
+
+} // namespace
+
 const TextField TEXT_FIELDS[5] = {
-    {TRAILER_TITLE, &RecordTexts::title, &CId3Tag::SetTitle, &CId3Tag::GetTitle},
-    {TRAILER_ARTIST, &RecordTexts::artist, &CId3Tag::SetArtist, &CId3Tag::GetArtist},
-    {TRAILER_ALBUM, &RecordTexts::album, &CId3Tag::SetAlbum, &CId3Tag::GetAlbum},
-    {TRAILER_YEAR, &RecordTexts::year, &CId3Tag::SetYear, &CId3Tag::GetYear},
-    {TRAILER_COMMENT, &RecordTexts::comment, &CId3Tag::SetComment, &CId3Tag::GetComment},
+    {TRAILER_TITLE, &RecordTexts::title, &CId3Tag::SetTitle, &CId3Tag::GetTitle, &CTagCells::title},
+    {TRAILER_ARTIST, &RecordTexts::artist, &CId3Tag::SetArtist, &CId3Tag::GetArtist,
+     &CTagCells::artist},
+    {TRAILER_ALBUM, &RecordTexts::album, &CId3Tag::SetAlbum, &CId3Tag::GetAlbum, &CTagCells::album},
+    {TRAILER_YEAR, &RecordTexts::year, &CId3Tag::SetYear, &CId3Tag::GetYear, &CTagCells::year},
+    {TRAILER_COMMENT, &RecordTexts::comment, &CId3Tag::SetComment, &CId3Tag::GetComment,
+     &CTagCells::comment},
 };
 
 RecordTexts TextsOf(const CId3Tag& tag) {
@@ -48,4 +65,26 @@ TrailerBytes CheckRenderParsesBack(const CId3Tag& tag) {
     FUZZ_CHECK(back.ParseTrailer(bytes));
     FUZZ_CHECK(TextsOf(back) == expected);
     return bytes;
+}
+
+const char* ScratchPath() {
+    if (g_scratchPath.empty()) {
+        const char* folder = std::getenv("TMPDIR");
+        std::string pattern = std::string(folder != nullptr ? folder : "/tmp") + "/tagfuzz.XXXXXX";
+        const int descriptor = mkstemp(pattern.data());
+        FUZZ_CHECK(descriptor >= 0);
+        close(descriptor);
+        g_scratchPath = pattern;
+        std::atexit(RemoveScratchFile);
+    }
+    return g_scratchPath.c_str();
+}
+
+void WriteScratchFile(const std::string& bytes) {
+    std::ofstream(ScratchPath(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ScratchFileContents() {
+    std::ifstream file(ScratchPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

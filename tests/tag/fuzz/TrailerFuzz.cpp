@@ -4,32 +4,12 @@
 #include "tests/tag/fuzz/FuzzCheck.h"
 #include "tests/tag/fuzz/TagProperties.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// This process's scratch file, rewritten for every input.
-std::string g_path;
-
-void RemoveScratchFile() {
-    unlink(g_path.c_str());
-}
-
-void WriteScratchFile(const std::string& bytes) {
-    std::ofstream(g_path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ScratchFileContents() {
-    std::ifstream file(g_path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A record that parsing must leave alone when it fails.
 CId3Tag Untouched() {
@@ -72,13 +52,13 @@ void CheckFile(const std::string& bytes, const CId3Tag& record) {
     const bool hasTrailer =
         bytes.size() >= TRAILER_SIZE && bytes.compare(bytes.size() - TRAILER_SIZE, 3, "TAG") == 0;
     CId3Tag read = Untouched();
-    FUZZ_CHECK(read.ReadFromFile(g_path.c_str()) == hasTrailer);
+    FUZZ_CHECK(read.ReadFromFile(ScratchPath()) == hasTrailer);
     CId3Tag expected = Untouched();
     if (hasTrailer)
         expected.ParseTrailer(LastTrailer(bytes));
     FUZZ_CHECK(TextsOf(read) == TextsOf(expected));
 
-    FUZZ_CHECK(record.WriteToFile(g_path.c_str()) == !bytes.empty());
+    FUZZ_CHECK(record.WriteToFile(ScratchPath()) == !bytes.empty());
     if (bytes.empty()) {
         FUZZ_CHECK(ScratchFileContents().empty());
         return;
@@ -87,25 +67,13 @@ void CheckFile(const std::string& bytes, const CId3Tag& record) {
     const std::string kept = bytes.substr(0, bytes.size() - (hasTrailer ? TRAILER_SIZE : 0));
     FUZZ_CHECK(ScratchFileContents() == kept + std::string(rendered.begin(), rendered.end()));
     CId3Tag back;
-    FUZZ_CHECK(back.ReadFromFile(g_path.c_str()));
+    FUZZ_CHECK(back.ReadFromFile(ScratchPath()));
     CId3Tag parsed;
     parsed.ParseTrailer(rendered);
     FUZZ_CHECK(TextsOf(back) == TextsOf(parsed));
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* folder = std::getenv("TMPDIR");
-    std::string pattern = std::string(folder != nullptr ? folder : "/tmp") + "/trailerfuzz.XXXXXX";
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
-        std::abort();
-    close(descriptor);
-    g_path = pattern;
-    std::atexit(RemoveScratchFile);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

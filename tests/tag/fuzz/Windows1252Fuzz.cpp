@@ -1,9 +1,10 @@
-// The Windows-1252 codec both ways on arbitrary bytes: field bytes decode to one character each
-// and encode back to themselves; a text encodes to one byte per character (or per ill-formed
-// piece) and back to itself exactly when nothing became "?"; the typing filter agrees with the
-// encoder.
+// The Windows-1252 codec both ways on arbitrary bytes: field bytes decode to the characters that
+// glibc's iconv gives them (not a table of the codec's own) and encode back to themselves; a text
+// encodes to one byte per character (or per ill-formed piece) and back to itself exactly when
+// nothing became "?"; the typing filter agrees with the encoder.
 
 #include "tag/Windows1252.h"
+#include "tests/tag/Windows1252Oracle.h"
 #include "tests/tag/fuzz/FuzzCheck.h"
 
 #include <algorithm>
@@ -20,6 +21,10 @@ std::size_t CharacterCount(const std::string& utf8) {
 
 void CheckBytesRoundTrip(const std::string& bytes) {
     const CString text = DecodeWindows1252(bytes.c_str());
+    std::string expected;
+    for (const char byte : bytes)
+        expected += Windows1252Characters()[static_cast<unsigned char>(byte)];
+    FUZZ_CHECK(text.Bytes() == expected);
     FUZZ_CHECK(CharacterCount(text.Bytes()) == bytes.size());
     FUZZ_CHECK(EncodeWindows1252(text) == bytes.c_str());
 }
@@ -55,6 +60,13 @@ void CheckFilterAgreesWithEncoder(char32_t codePoint) {
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Without iconv's table there is nothing to check against.
+    for (int value = 1; value < 256; ++value)
+        FUZZ_CHECK(!Windows1252Characters()[value].empty());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
