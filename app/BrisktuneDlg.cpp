@@ -2,6 +2,7 @@
 #include "app/BrisktuneDlg.h"
 
 #include "app/AboutDlg.h"
+#include "app/BrisktuneDlgColumns.h"
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "platform/Resource.h"
@@ -9,39 +10,9 @@
 #include "tag/Id3Tag.h"
 #include "tag/Windows1252.h"
 
-#include <iterator>
-
 namespace {
 
 constexpr const char* kDefaultNamePattern = "[%n] - %a - %t .mp3";
-
-struct ListColumn {
-    const char* title;
-    int width; // pixels
-};
-
-// Indexed by COL_PATH .. COL_GENRE.
-constexpr ListColumn kListColumns[] = {
-    {"Path", 200},  {"Track#", 50}, {"Title", 100},   {"Artist", 100},
-    {"Album", 100}, {"Year", 50},   {"Comment", 100}, {"Genre", 100},
-};
-static_assert(std::size(kListColumns) == COL_GENRE + 1);
-
-// Typing limits of the edit fields. The tag texts are also kept to what a trailer can hold.
-struct FieldLimit {
-    CEdit CBrisktuneDlg::*edit;
-    int chars;
-    bool windows1252;
-};
-
-constexpr FieldLimit kFieldLimits[] = {
-    {&CBrisktuneDlg::m_titleEdit, TRAILER_TITLE.width, true},
-    {&CBrisktuneDlg::m_artistEdit, TRAILER_ARTIST.width, true},
-    {&CBrisktuneDlg::m_albumEdit, TRAILER_ALBUM.width, true},
-    {&CBrisktuneDlg::m_commentEdit, TRAILER_COMMENT.width, true},
-    {&CBrisktuneDlg::m_yearEdit, TRAILER_YEAR.width, false},
-    {&CBrisktuneDlg::m_trackEdit, 3, false},
-};
 
 // Where the window system gives no system menu, the About button alone opens the about box.
 void AddAboutEntry(CWnd& window) {
@@ -56,9 +27,9 @@ void AddAboutEntry(CWnd& window) {
 }
 
 void InsertListColumns(CListCtrl& list) {
-    for (int column = COL_PATH; column <= COL_GENRE; ++column) {
-        list.InsertColumn(column, kListColumns[column].title, LVCFMT_LEFT);
-        list.SetColumnWidth(column, kListColumns[column].width);
+    for (const ListColumn& column : LIST_COLUMNS) {
+        list.InsertColumn(column.column, column.title, LVCFMT_LEFT);
+        list.SetColumnWidth(column.column, column.width);
     }
 }
 
@@ -69,11 +40,14 @@ void FillGenreCombo(CComboBox& combo) {
         combo.AddString(CId3Tag::GenreNumberToName(number));
 }
 
+// The tag texts are also kept to what a trailer can hold.
 void LimitFields(CBrisktuneDlg& dlg) {
-    for (const FieldLimit& field : kFieldLimits) {
-        CEdit& edit = dlg.*field.edit;
-        edit.LimitText(field.chars);
-        if (field.windows1252)
+    for (const ListColumn& column : LIST_COLUMNS) {
+        if (column.editChars == 0)
+            continue;
+        CEdit& edit = dlg.*column.edit;
+        edit.LimitText(column.editChars);
+        if (column.windows1252)
             edit.SetCharacterFilter(IsWindows1252Encodable);
     }
 }

@@ -1,6 +1,7 @@
 // CBrisktuneDlg: each row's new file name from the name pattern, and renaming the files of all rows
 // inside their own folders.
 #include "app/BrisktuneDlg.h"
+#include "app/BrisktuneDlgColumns.h"
 #include "rename/NamePattern.h"
 #include "rename/NoReplaceRename.h"
 #include "tracklist/FailureReports.h"
@@ -11,25 +12,13 @@ constexpr char DIRECTORY_SEPARATOR = '/';
 constexpr const char* RENAME_QUESTION = "Rename all files?";
 constexpr const char* RENAME_STATUS = "Renaming all files...";
 constexpr const char* RENAME_CLOSING_CAPTION = "Renaming files";
-
-// The list column behind each text that a name parameter can use.
-struct FieldColumn {
-    CString NameFields::*field;
-    int column;
-};
-
-constexpr FieldColumn FIELD_COLUMNS[] = {
-    {&NameFields::track, COL_TRACK},   {&NameFields::title, COL_TITLE},
-    {&NameFields::artist, COL_ARTIST}, {&NameFields::album, COL_ALBUM},
-    {&NameFields::year, COL_YEAR},     {&NameFields::comment, COL_COMMENT},
-    {&NameFields::genre, COL_GENRE},
-};
+constexpr const char* PATTERN_TOO_LONG = "NameParameters too long!";
 
 NameFields RowFields(const CListCtrl& list, int row) {
     NameFields fields;
-    for (const FieldColumn& field : FIELD_COLUMNS) {
-        fields.*field.field = list.GetItemText(row, field.column);
-    }
+    for (const ListColumn& column : LIST_COLUMNS)
+        if (column.nameField != nullptr)
+            fields.*column.nameField = list.GetItemText(row, column.column);
     return fields;
 }
 
@@ -88,7 +77,7 @@ void RestoreOrder(CBrisktuneDlg& dlg) {
 CString CBrisktuneDlg::BuildNewName(int row) {
     CString name;
     if (!ExpandNamePattern(PatternText(*this), RowFields(m_fileList, row), name)) {
-        MessageBox("NameParameters too long!");
+        MessageBox(PATTERN_TOO_LONG);
     }
     return name;
 }
@@ -108,14 +97,17 @@ void CBrisktuneDlg::OnRenameAll() {
     }
     ShowStatus(*this, RENAME_STATUS);
     const int rowCount = m_fileList.GetItemCount();
+    const CString pattern = PatternText(*this);
+    // A pattern too long for every row: its message comes once, and nothing is renamed.
+    if (rowCount > 0 && IsPatternTooLong(pattern)) {
+        MessageBox(PATTERN_TOO_LONG);
+        ShowStatus(*this, CString(RENAME_STATUS) + "no file renamed");
+        return;
+    }
     CFailureReports failures(*this);
     for (int row = 0; row < rowCount; ++row) {
-        const CString newName = BuildNewName(row);
-        // A pattern too long for every row: its message comes once, and nothing is renamed.
-        if (newName.IsEmpty() && IsPatternTooLong(PatternText(*this))) {
-            ShowStatus(*this, CString(RENAME_STATUS) + "no file renamed");
-            return;
-        }
+        CString newName;
+        ExpandNamePattern(pattern, RowFields(m_fileList, row), newName); // the length fits
         RenameRow(*this, row, newName, failures);
     }
     RestoreOrder(*this);

@@ -1,34 +1,9 @@
 // CBrisktuneDlg: moving values between the edit fields and the rows of the track list.
 #include "app/BrisktuneDlg.h"
+#include "app/BrisktuneDlgColumns.h"
 #include "tag/GenreTable.h"
 
-#include <cstddef>
-#include <iterator>
-
 namespace {
-
-// The edit field of each column a row loads into; all but the path are stored back.
-struct ColumnField {
-    int column;
-    CEdit CBrisktuneDlg::*field;
-};
-
-constexpr ColumnField COLUMN_FIELDS[] = {
-    {COL_PATH, &CBrisktuneDlg::m_pathEdit},       {COL_TRACK, &CBrisktuneDlg::m_trackEdit},
-    {COL_TITLE, &CBrisktuneDlg::m_titleEdit},     {COL_ARTIST, &CBrisktuneDlg::m_artistEdit},
-    {COL_ALBUM, &CBrisktuneDlg::m_albumEdit},     {COL_YEAR, &CBrisktuneDlg::m_yearEdit},
-    {COL_COMMENT, &CBrisktuneDlg::m_commentEdit},
-};
-
-// Each entry stands at the index of its column.
-constexpr bool IndexedByColumn() {
-    for (std::size_t i = 0; i < std::size(COLUMN_FIELDS); ++i) {
-        if (COLUMN_FIELDS[i].column != static_cast<int>(i))
-            return false;
-    }
-    return true;
-}
-static_assert(IndexedByColumn() && std::size(COLUMN_FIELDS) == COL_GENRE);
 
 CString TextOf(const CWnd& window) {
     CString text;
@@ -78,8 +53,9 @@ void CBrisktuneDlg::LoadSelectedRow() {
     const int row = m_fileList.GetNextItem(-1, LVNI_SELECTED);
     if (row < 0)
         return;
-    for (const ColumnField& entry : COLUMN_FIELDS)
-        (this->*entry.field).SetWindowText(m_fileList.GetItemText(row, entry.column));
+    for (const ListColumn& column : LIST_COLUMNS)
+        if (column.edit != nullptr)
+            (this->*column.edit).SetWindowText(m_fileList.GetItemText(row, column.column));
     // Prefix search from the second item round to the first ("(none)"): the sorted items put each
     // name ahead of the longer ones it begins, so "Rock" finds "Rock". A text no item begins
     // with ("?") shows as no selection, which stores back as "?".
@@ -90,22 +66,18 @@ void CBrisktuneDlg::LoadSelectedRow() {
 void CBrisktuneDlg::StoreFieldsInRow(int row) {
     if (row < 0)
         return;
-    for (const ColumnField& entry : COLUMN_FIELDS) {
-        if (entry.column != COL_PATH)
-            m_fileList.SetItemText(row, entry.column, TextOf(this->*entry.field));
+    for (const ListColumn& column : LIST_COLUMNS) {
+        if (column.edit != nullptr && column.column != COL_PATH)
+            m_fileList.SetItemText(row, column.column, TextOf(this->*column.edit));
     }
     m_fileList.SetItemText(row, COL_GENRE, SelectedGenre(m_genreCombo));
 }
 
 bool CBrisktuneDlg::ApplyFieldToAllRows(int column) {
-    CString value;
-    if (column == COL_GENRE) {
-        value = SelectedGenre(m_genreCombo);
-    } else if (column >= COL_TITLE && column <= COL_COMMENT) {
-        value = TextOf(this->*COLUMN_FIELDS[column].field);
-    } else {
+    if (column < COL_PATH || column > COL_GENRE || LIST_COLUMNS[column].allButton == 0)
         return false;
-    }
+    const auto field = LIST_COLUMNS[column].edit;
+    const CString value = field != nullptr ? TextOf(this->*field) : SelectedGenre(m_genreCombo);
     const int rowCount = m_fileList.GetItemCount();
     for (int row = 0; row < rowCount; ++row)
         m_fileList.SetItemText(row, column, value);

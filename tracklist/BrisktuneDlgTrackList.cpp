@@ -1,10 +1,10 @@
 // CBrisktuneDlg: adding files to the track list, reading their tags, clearing the list.
 #include "app/BrisktuneDlg.h"
+#include "app/BrisktuneDlgColumns.h"
 #include "platform/FileDialog.h"
 #include "tag/TrailerSnapshot.h"
 #include "tag/Windows1252.h"
 #include "tracklist/BatchProgress.h"
-#include "tracklist/TagColumns.h"
 
 #include <vector>
 
@@ -20,9 +20,11 @@ void ShowTagInRow(CListCtrl& list, int row, const CTrailerSnapshot& snapshot) {
     if (snapshot.kind == CTrailerSnapshot::Kind::Trailer)
         tag.ParseTrailer(snapshot.end);
     char text[TAG_TEXT_SIZE];
-    for (const TagTextColumn& field : TAG_TEXT_COLUMNS) {
-        (tag.*field.get)(text);
-        list.SetItemText(row, field.column, DecodeWindows1252(text));
+    for (const ListColumn& column : LIST_COLUMNS) {
+        if (column.get == nullptr)
+            continue;
+        (tag.*column.get)(text);
+        list.SetItemText(row, column.column, DecodeWindows1252(text));
     }
     list.SetItemText(row, COL_GENRE, tag.GetGenreName());
 }

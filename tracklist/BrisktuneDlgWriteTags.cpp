@@ -1,18 +1,17 @@
 // CBrisktuneDlg: writing the tag values of every row into its file.
 #include "app/BrisktuneDlg.h"
+#include "app/BrisktuneDlgColumns.h"
 #include "tag/TagWrite.h"
 #include "tracklist/BatchProgress.h"
 #include "tracklist/FailureReports.h"
-#include "tracklist/TagColumns.h"
 
 namespace {
 
-// The track number (column 1) lives only in the list and is not among them.
 CTagCells CellsOfRow(const CListCtrl& list, int row) {
     CTagCells cells;
-    for (const TagTextColumn& field : TAG_TEXT_COLUMNS)
-        cells.*field.cell = list.GetItemText(row, field.column);
-    cells.genre = list.GetItemText(row, COL_GENRE);
+    for (const ListColumn& column : LIST_COLUMNS)
+        if (column.cell != nullptr)
+            cells.*column.cell = list.GetItemText(row, column.column);
     return cells;
 }
 
