@@ -48,7 +48,8 @@ void LimitFields(CBrisktuneDlg& dlg) {
         CEdit& edit = dlg.*column.edit;
         edit.LimitText(column.editChars);
         if (column.windows1252)
-            edit.SetCharacterFilter(IsWindows1252Encodable);
+            edit.SetCharacterFilter(IsWindows1252Encodable,
+                                    "This character cannot be stored in an ID3v1 tag.");
     }
 }
 

@@ -130,8 +130,10 @@ QString ControlText(const QWidget* control) {
 }
 
 void SetControlText(QWidget* control, const QString& text) {
-    if (auto* edit = dynamic_cast<QLineEdit*>(control))
-        edit->setText(text); // the typing limit does not apply to the program's own text
+    if (auto* field = dynamic_cast<EditWidget*>(control))
+        field->SetProgramText(text);
+    else if (auto* edit = dynamic_cast<QLineEdit*>(control))
+        edit->setText(text);
     else if (auto* button = dynamic_cast<QAbstractButton*>(control))
         button->setText(text);
     else if (auto* label = dynamic_cast<QLabel*>(control))

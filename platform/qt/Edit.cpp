@@ -16,7 +16,7 @@ void CEdit::LimitText(int nChars) {
         widget->SetLimit(nChars);
 }
 
-void CEdit::SetCharacterFilter(bool (*accepts)(char32_t)) {
+void CEdit::SetCharacterFilter(bool (*accepts)(char32_t), const char* refusedText) {
     if (EditWidget* widget = WidgetOf(*this))
-        widget->SetFilter(accepts);
+        widget->SetFilter(accepts, refusedText);
 }

@@ -1,112 +1,144 @@
 #include "platform/qt/EditWidget.h"
 
 #include "platform/Resource.h"
+#include "platform/qt/QtConvert.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMenu>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolTip>
+#include <QValidator>
 #include <limits>
 
 namespace {
 
-qsizetype CodePoints(const QString& text) {
-    return text.toUcs4().size();
+// How long a tip stays when nothing else takes it away, as the system's balloon tips do.
+constexpr int kTipMilliseconds = 10000;
+
+QLabel* MakeTip(QWidget* field) {
+    // A window of the field's own, so that it goes with the field.
+    auto* tip = new QLabel(field, Qt::ToolTip);
+    tip->setPalette(QToolTip::palette());
+    tip->setFont(QToolTip::font());
+    tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+    tip->setMargin(3);
+    tip->setAutoFillBackground(true);
+    tip->setBackgroundRole(QPalette::ToolTipBase);
+    tip->setForegroundRole(QPalette::ToolTipText);
+    return tip;
 }
 
 } // namespace
 
+// Qt asks the validator about every change of the text, whichever way it came; only what it
+// returns reaches the field.
+class EditWidget::Rule : public QValidator {
+public:
+    explicit Rule(EditWidget* field) : QValidator(field), m_field(field) {}
+
+    State validate(QString& text, int& cursor) const override {
+        m_field->Judge(text, cursor);
+        return Acceptable; // never Invalid: Qt would keep an Invalid text set by undo
+    }
+
+private:
+    EditWidget* m_field;
+};
+
 EditWidget::EditWidget(DWORD style, QWidget* parent)
-    : QLineEdit(parent), m_digitsOnly((style & CTL_DIGITS) != 0) {
-    // The limit is ours and applies to typing only; Qt's would also cut the program's texts.
+    : QLineEdit(parent), m_tip(MakeTip(this)), m_tipTimer(new QTimer(this)) {
+    m_limits.digitsOnly = (style & CTL_DIGITS) != 0;
+    // The limit is the rule's; Qt's own would also cut the program's texts.
     setMaxLength(std::numeric_limits<int>::max());
     setReadOnly((style & CTL_READONLY) != 0);
     setFrame((style & CTL_NOBORDER) == 0);
-    setAcceptDrops(false);
     if (isReadOnly()) {
         // Read-only fields show the window's colour, as the status line is meant to.
         QPalette colours = palette();
         colours.setColor(QPalette::Base, colours.color(QPalette::Window));
         setPalette(colours);
     }
+    setValidator(new Rule(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_accepted = text;
+        m_replacement.reset();
+    });
+    m_tipTimer->setSingleShot(true);
+    connect(m_tipTimer, &QTimer::timeout, this, &EditWidget::HideTip);
 }
 
 void EditWidget::SetLimit(int chars) {
-    m_limit = chars > 0 ? chars : 0;
+    m_limits.chars = chars > 0 ? static_cast<std::size_t>(chars) : 0;
 }
 
-void EditWidget::SetFilter(bool (*accepts)(char32_t)) {
-    m_filter = accepts;
+void EditWidget::SetFilter(bool (*accepts)(char32_t), const char* refusedText) {
+    m_refusedText = refusedText ? refusedText : "";
+    m_limits.accepts = accepts;
+    m_limits.refusedText = m_refusedText.c_str();
 }
 
-bool EditWidget::Accepts(const QString& text) const {
-    for (const char32_t codePoint : text.toUcs4()) {
-        if (m_digitsOnly && (codePoint < U'0' || codePoint > U'9'))
-            return false;
-        if (m_filter != nullptr && !m_filter(codePoint))
-            return false;
-    }
-    return true;
+void EditWidget::SetProgramText(const QString& text) {
+    HideTip();
+    m_programSets = true;
+    setText(text);
+    m_programSets = false;
 }
 
-qsizetype EditWidget::Room() const {
-    if (m_limit == 0)
-        return std::numeric_limits<qsizetype>::max();
-    const qsizetype kept = CodePoints(text()) - CodePoints(selectedText());
-    return kept >= m_limit ? 0 : m_limit - kept;
+QString EditWidget::TipText() const {
+    return m_tip->isVisible() ? m_tip->text() : QString();
 }
 
-void EditWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
-        PasteChecked();
-        event->accept();
+void EditWidget::Judge(QString& text, int& cursor) {
+    if (m_programSets || text == m_accepted || text == m_replacement)
+        return;
+    const std::u32string before = CodePointsOf(m_accepted);
+    const std::u32string after = CodePointsOf(text);
+    const EditChange change = ChangeBetween(before, after, CodePointsOf(text.left(cursor)).size());
+    const EditOutcome outcome =
+        InsertIntoEdit(before, change.start, change.end, change.inserted, m_limits);
+    if (outcome.refused != EDIT_REFUSED_NONE)
+        ShowRefusal(outcome.refused);
+    else
+        HideTip();
+    if (outcome.text == after)
+        return;
+    text = ToQt(outcome.text);
+    cursor =
+        static_cast<int>(ToQt(std::u32string_view(outcome.text).substr(0, outcome.cursor)).size());
+    m_replacement = text;
+}
+
+void EditWidget::ShowRefusal(unsigned refused) {
+    m_tip->setText(QString::fromStdString(EditRefusalText(refused, m_limits)));
+    m_tip->adjustSize();
+    m_tip->move(mapToGlobal(QPoint(0, height())));
+    m_tip->show();
+    m_tipTimer->start(kTipMilliseconds);
+    QApplication::beep();
+}
+
+void EditWidget::HideTip() {
+    m_tipTimer->stop();
+    m_tip->hide();
+}
+
+// Dropped files are the window's to add, not text for the field.
+void EditWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
         return;
     }
-    // Judged by code point: a character outside the first plane arrives as two UTF-16 units.
-    const QList<uint> typed = event->text().toUcs4();
-    const bool printable = !typed.isEmpty() && QChar::isPrint(static_cast<char32_t>(typed.front()));
-    if (printable && !isReadOnly() && (!Accepts(event->text()) || typed.size() > Room())) {
-        event->accept(); // refused: the character is swallowed, as a field without room does
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    QLineEdit::dragEnterEvent(event);
 }
 
-void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (!committed.isEmpty() && (!Accepts(committed) || CodePoints(committed) > Room())) {
-        event->accept();
-        return;
-    }
-    QLineEdit::inputMethodEvent(event);
+void EditWidget::focusOutEvent(QFocusEvent* event) {
+    HideTip();
+    QLineEdit::focusOutEvent(event);
 }
 
-// The standard menu, with Paste going through the same checks as typing.
-void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, [this] { PasteChecked(); });
-        }
-    }
-    menu->popup(event->globalPos());
-}
-
-// A paste that holds a refused character is refused whole; one that is too long is cut to fit.
-void EditWidget::PasteChecked() {
-    if (isReadOnly())
-        return;
-    QString pasted = QApplication::clipboard()->text();
-    pasted.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-    if (!Accepts(pasted))
-        return;
-    const QList<uint> codePoints = pasted.toUcs4();
-    const qsizetype room = Room();
-    if (codePoints.size() > room)
-        pasted = QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), room);
-    insert(pasted);
+void EditWidget::hideEvent(QHideEvent* event) {
+    HideTip();
+    QLineEdit::hideEvent(event);
 }

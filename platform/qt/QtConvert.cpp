@@ -11,6 +11,15 @@ QString ToQt(const CString& text) {
     return QString::fromUtf8(text.Bytes().data(), static_cast<qsizetype>(text.Bytes().size()));
 }
 
+QString ToQt(std::u32string_view codePoints) {
+    return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
+}
+
+std::u32string CodePointsOf(const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    return std::u32string(codePoints.begin(), codePoints.end());
+}
+
 CString FromQt(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     return CString(bytes.constData(), static_cast<int>(bytes.size()));

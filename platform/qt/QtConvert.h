@@ -12,12 +12,18 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <string>
+#include <string_view>
 
 class QWidget;
 
 QString ToQt(const char* text);
 QString ToQt(const CString& text);
 CString FromQt(const QString& text);
+// Texts as code points, for the edit fields' rule: a character beyond the first plane is one
+// code point but two UTF-16 units.
+QString ToQt(std::u32string_view codePoints);
+std::u32string CodePointsOf(const QString& text);
 
 // A window handle is the address of its widget.
 QWidget* ToQt(HWND window);

@@ -25,6 +25,23 @@ void ClickListRow(CWnd& dialog, int listId, int row);
 void ClickListBesideRows(CWnd& dialog, int listId);
 // Gives the control the focus with a click, then types the text key by key (UTF-8).
 void TypeText(CWnd& dialog, int id, const char* text);
+// The text on the clipboard, for a paste with "Ctrl+V" or the context menu.
+void SetClipboardText(const char* text);
+// The text of the primary selection, for a middle-click paste; false where the window system
+// has no primary selection (offscreen).
+bool SetPrimarySelection(const char* text);
+// A real middle click in the middle of the control: on X11 it pastes the primary selection.
+void MiddleClickControl(CWnd& dialog, int id);
+// A real right click in the middle of the control, then a click on the item of the context menu
+// it opened whose text is menuItem ("&" left out, e.g. "Paste"); false when there was none.
+bool PickContextMenuItem(CWnd& dialog, int id, const char* menuItem);
+// Drags text from elsewhere and drops it in the middle of the control; false when the control
+// did not take the drop.
+bool DropText(CWnd& dialog, int id, const char* text);
+// The same with files, as a file manager drags them (their paths as text too).
+bool DropFiles(CWnd& dialog, int id, const std::vector<CString>& paths);
+// The tip an edit field shows for refused input, "" when it shows none.
+CString FieldTip(CWnd& dialog, int id);
 // Key presses to the focused widget of the dialog, e.g. "Return", "Escape", "Tab", "Alt+Q",
 // "Alt+F4"; several separated by blanks ("Down Down Up") are pressed one after the other.
 void PressKeys(CWnd& dialog, const char* keySequence);

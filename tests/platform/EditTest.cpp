@@ -1,6 +1,8 @@
 #include "platform/testing/UiDriver.h"
 #include "tests/platform/TestDialog.h"
 
+#include <string>
+
 namespace {
 
 class EditTest : public DialogTest {
@@ -69,20 +71,133 @@ TEST_F(EditTest, DigitFieldRefusesOtherCharactersWhileTyping) {
 }
 
 TEST_F(EditTest, CharacterFilterRefusesWhileTypingOnly) {
-    m_dlg->m_limited.SetCharacterFilter(NoLetterX);
+    m_dlg->m_limited.SetCharacterFilter(NoLetterX, "No x here.");
     UiDriver::TypeText(*m_dlg, IDC_LIMITED, "axbXc");
     EXPECT_EQ(TextOf(m_dlg->m_limited), "abc");
     m_dlg->m_limited.SetWindowText("xx");
     EXPECT_EQ(TextOf(m_dlg->m_limited), "xx");
 
     m_dlg->m_limited.SetWindowText("");
-    m_dlg->m_limited.SetCharacterFilter(Latin1Only);
+    m_dlg->m_limited.SetCharacterFilter(Latin1Only, "Not in Latin-1.");
     UiDriver::TypeText(*m_dlg, IDC_LIMITED, "caf\xc3\xa9 \xe2\x82\xac\xf0\x9f\x8e\xb5!");
     EXPECT_EQ(TextOf(m_dlg->m_limited), "caf\xc3\xa9 !");
 
-    m_dlg->m_limited.SetCharacterFilter(nullptr);
+    m_dlg->m_limited.SetCharacterFilter(nullptr, "");
     UiDriver::TypeText(*m_dlg, IDC_LIMITED, "\xe2\x82\xac");
     EXPECT_EQ(TextOf(m_dlg->m_limited), "caf\xc3\xa9 !\xe2\x82\xac");
+}
+
+constexpr const char* kLatin1Tip = "Not in Latin-1.";
+constexpr const char* kDigitsTip = "Only digits can be typed here.";
+
+// The ways text arrives all at once; each goes through the field's one rule.
+struct InsertionPath {
+    const char* name;
+    void (*insert)(CTestDlg& dlg, int id, const char* text);
+};
+
+const InsertionPath kInsertionPaths[] = {
+    {"CtrlV",
+     [](CTestDlg& dlg, int id, const char* text) {
+         UiDriver::SetClipboardText(text);
+         UiDriver::ClickControl(dlg, id);
+         UiDriver::PressKeys(dlg, "Ctrl+V");
+     }},
+    {"ContextMenuPaste",
+     [](CTestDlg& dlg, int id, const char* text) {
+         UiDriver::SetClipboardText(text);
+         EXPECT_TRUE(UiDriver::PickContextMenuItem(dlg, id, "Paste"));
+     }},
+    {"Drop", [](CTestDlg& dlg, int id,
+                const char* text) { EXPECT_TRUE(UiDriver::DropText(dlg, id, text)); }},
+};
+
+TEST_F(EditTest, EveryInsertionKeepsWhatTheFieldCanHold) {
+    struct Case {
+        const char* name;
+        bool digits;
+        int limit;
+        const char* inserted;
+        const char* kept;
+        std::string tip;
+    };
+    const std::string noRoom = "This field holds at most 4 characters.";
+    const Case cases[] = {
+        {"fits", false, 30, "caf\xc3\xa9", "caf\xc3\xa9", ""},
+        {"refused characters left out", false, 30,
+         "\xce\xa9mega \xe2\x82\xac"
+         "5 caf\xc3\xa9",
+         "mega 5 caf\xc3\xa9", kLatin1Tip},
+        {"cut at the limit", false, 4, "abcdefgh", "abcd", noRoom},
+        {"left out, then cut", false, 4,
+         "a\xce\xa9"
+         "bcdef",
+         "abcd", kLatin1Tip + ("\n" + noRoom)},
+        {"line breaks dropped", false, 30, "Line\r\n", "Line", ""},
+        {"letters into digits", true, 4, "19ab99", "1999", kDigitsTip},
+        {"only letters into digits", true, 4, "abc", "", kDigitsTip},
+    };
+    m_dlg->m_limited.SetCharacterFilter(Latin1Only, kLatin1Tip);
+    for (const InsertionPath& path : kInsertionPaths) {
+        for (const Case& row : cases) {
+            SCOPED_TRACE(std::string(path.name) + ": " + row.name);
+            CEdit& edit = row.digits ? m_dlg->m_digits : m_dlg->m_limited;
+            const int id = row.digits ? IDC_DIGITS : IDC_LIMITED;
+            edit.SetWindowText("");
+            edit.LimitText(row.limit);
+            path.insert(*m_dlg, id, row.inserted);
+            EXPECT_EQ(TextOf(edit), row.kept);
+            EXPECT_EQ(UiDriver::FieldTip(*m_dlg, id), row.tip.c_str());
+        }
+    }
+}
+
+TEST_F(EditTest, PasteReplacesTheSelectionOfAFullField) {
+    m_dlg->m_limited.SetCharacterFilter(Latin1Only, kLatin1Tip);
+    m_dlg->m_limited.LimitText(4);
+    m_dlg->m_limited.SetWindowText("abcd");
+    UiDriver::SetClipboardText("wxyz12");
+    UiDriver::ClickControl(*m_dlg, IDC_LIMITED);
+    UiDriver::PressKeys(*m_dlg, "Ctrl+A Ctrl+V");
+    EXPECT_EQ(TextOf(m_dlg->m_limited), "wxyz");
+    // Nothing of this paste can go in: the selection stays instead of being deleted.
+    UiDriver::SetClipboardText("\xce\xa9");
+    UiDriver::PressKeys(*m_dlg, "Ctrl+A Ctrl+V");
+    EXPECT_EQ(TextOf(m_dlg->m_limited), "wxyz");
+}
+
+// Each refused key press says why at the field; the next accepted one takes the tip away, and so
+// does leaving the field or the program setting a text.
+TEST_F(EditTest, RefusedTypingShowsWhyUntilTheNextAcceptedKey) {
+    m_dlg->m_limited.SetCharacterFilter(Latin1Only, kLatin1Tip);
+    m_dlg->m_limited.LimitText(2);
+    const struct {
+        int id;
+        const char* typed;
+        const char* kept;
+        const char* tip;
+    } steps[] = {
+        {IDC_LIMITED, "\xce\xa9", "", kLatin1Tip},
+        {IDC_LIMITED, "a", "a", ""},
+        {IDC_LIMITED, "bc", "ab", "This field holds at most 2 characters."},
+        {IDC_DIGITS, "x", "", kDigitsTip},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        UiDriver::TypeText(*m_dlg, step.id, step.typed);
+        EXPECT_EQ(TextOf(step.id == IDC_LIMITED ? m_dlg->m_limited : m_dlg->m_digits), step.kept);
+        EXPECT_EQ(UiDriver::FieldTip(*m_dlg, step.id), step.tip);
+    }
+    EXPECT_EQ(UiDriver::FieldTip(*m_dlg, IDC_LIMITED), ""); // the click into the other field
+    UiDriver::TypeText(*m_dlg, IDC_LIMITED, "\xce\xa9");
+    m_dlg->m_limited.SetWindowText("set");
+    EXPECT_EQ(UiDriver::FieldTip(*m_dlg, IDC_LIMITED), "");
+}
+
+// Dropped files are the window's to add, never a path typed into a field.
+TEST_F(EditTest, DroppedFilesAreNotText) {
+    EXPECT_FALSE(UiDriver::DropFiles(*m_dlg, IDC_LIMITED, {"/music/a.mp3"}));
+    EXPECT_EQ(TextOf(m_dlg->m_limited), "");
 }
 
 TEST_F(EditTest, ReadOnlyFieldTakesNoTypingButShowsExchangedText) {

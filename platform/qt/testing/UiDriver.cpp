@@ -3,15 +3,21 @@
 #include "platform/Wnd.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/EditWidget.h"
 #include "platform/qt/ListView.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/testing/InputEvents.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 namespace UiDriver {
 
@@ -44,6 +50,20 @@ template <class Widget> Widget* ControlAs(CWnd& dialog, int id) {
 void ClickInView(QAbstractItemView* view, QPoint pos) {
     InputEvents::ActivateWindow(view);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// A drag from another program entering the control and dropped in its middle.
+bool DropOn(QWidget* control, const QMimeData& data) {
+    if (control == nullptr)
+        return false;
+    const QPoint centre = control->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &drop);
+    return drop.isAccepted();
 }
 
 } // namespace
@@ -84,6 +104,71 @@ void TypeText(CWnd& dialog, int id, const char* text) {
         return;
     InputEvents::ClickCentre(control);
     InputEvents::TypeCharacters(control->window(), ToQt(text));
+}
+
+void SetClipboardText(const char* text) {
+    QApplication::clipboard()->setText(ToQt(text));
+}
+
+bool SetPrimarySelection(const char* text) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        return false;
+    clipboard->setText(ToQt(text), QClipboard::Selection);
+    return true;
+}
+
+void MiddleClickControl(CWnd& dialog, int id) {
+    QWidget* control = ControlOf(dialog, id);
+    if (control == nullptr)
+        return;
+    InputEvents::ActivateWindow(control);
+    QTest::mouseClick(control, Qt::MiddleButton, Qt::NoModifier, control->rect().center());
+}
+
+bool PickContextMenuItem(CWnd& dialog, int id, const char* menuItem) {
+    QWidget* control = ControlOf(dialog, id);
+    if (control == nullptr)
+        return false;
+    InputEvents::ActivateWindow(control);
+    // What the window system sends for a right click.
+    const QPoint centre = control->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, control->mapToGlobal(centre));
+    QApplication::sendEvent(control, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return false;
+    for (QAction* action : menu->actions()) {
+        if (InputEvents::WithoutMnemonics(action->text()).startsWith(ToQt(menuItem)) &&
+            action->isEnabled()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(action).center());
+            return true;
+        }
+    }
+    menu->close();
+    return false;
+}
+
+bool DropText(CWnd& dialog, int id, const char* text) {
+    QMimeData data;
+    data.setText(ToQt(text));
+    return DropOn(ControlOf(dialog, id), data);
+}
+
+bool DropFiles(CWnd& dialog, int id, const std::vector<CString>& paths) {
+    QList<QUrl> urls;
+    for (const CString& path : paths)
+        urls.append(QUrl::fromLocalFile(ToQt(path)));
+    QMimeData data;
+    data.setUrls(urls); // file managers offer the paths as text too
+    data.setText(ToQt(paths.empty() ? CString() : paths.front()));
+    return DropOn(ControlOf(dialog, id), data);
+}
+
+CString FieldTip(CWnd& dialog, int id) {
+    const auto* field = dynamic_cast<const EditWidget*>(ControlOf(dialog, id));
+    return field ? FromQt(field->TipText()) : CString();
 }
 
 void PressKeys(CWnd& dialog, const char* keySequence) {

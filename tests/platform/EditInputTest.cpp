@@ -1,0 +1,145 @@
+// What an edit field takes of an insertion, without any window.
+#include "platform/EditInput.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// Latin-1 only, as a field that must fit an 8-bit code page.
+bool Latin1Only(char32_t codePoint) {
+    return codePoint < 0x100;
+}
+
+constexpr const char* kLatin1Text = "Not in Latin-1.";
+
+EditLimits Text(std::size_t chars) {
+    return {chars, false, Latin1Only, kLatin1Text};
+}
+
+EditLimits Digits(std::size_t chars) {
+    return {chars, true, nullptr, ""};
+}
+
+constexpr unsigned kDigit = EDIT_REFUSED_NOT_DIGIT;
+constexpr unsigned kFilter = EDIT_REFUSED_BY_FILTER;
+constexpr unsigned kRoom = EDIT_REFUSED_NO_ROOM;
+
+std::string Utf8(const std::u32string& text) {
+    std::string bytes;
+    for (const char32_t c : text)
+        bytes += c < 0x80 ? std::string(1, static_cast<char>(c)) : "<U+" + std::to_string(c) + ">";
+    return bytes;
+}
+
+TEST(EditInputTest, InsertionKeepsWhatTheFieldTakes) {
+    struct Case {
+        const char* name;
+        EditLimits limits;
+        std::u32string text;
+        std::size_t selStart, selEnd;
+        std::u32string inserted;
+        std::u32string expected;
+        std::size_t cursor;
+        unsigned refused;
+    };
+    const std::u32string omega = U"\u03A9";
+    const std::u32string tenThousand(10000, U'x');
+    const Case cases[] = {
+        {"typed into room", Text(5), U"abc", 3, 3, U"d", U"abcd", 4, 0},
+        {"typed in the middle", Text(5), U"ac", 1, 1, U"b", U"abc", 2, 0},
+        {"typed into a full field", Text(3), U"abc", 3, 3, U"d", U"abc", 3, kRoom},
+        {"typed over a selection in a full field", Text(3), U"abc", 1, 2, U"x", U"axc", 2, 0},
+        {"refused by the filter", Text(30), U"ab", 1, 1, omega, U"ab", 1, kFilter},
+        {"paste cut at the limit", Text(4), U"ab", 2, 2, U"cdef", U"abcd", 4, kRoom},
+        {"paste of 10,000 characters", Text(30), U"", 0, 0, tenThousand, std::u32string(30, U'x'),
+         30, kRoom},
+        {"paste mixed: refused left out, the rest fits", Text(4), U"", 0, 0,
+         U"a" + omega + U"b" + omega + U"c", U"abc", 3, kFilter},
+        {"paste mixed and too long", Text(3), U"", 0, 0, U"a" + omega + U"bcd" + omega, U"abc", 3,
+         kFilter | kRoom},
+        // A refused insertion leaves the selection standing rather than deleting it.
+        {"nothing taken keeps the selected text", Text(30), U"keep", 0, 4, omega + omega, U"keep",
+         4, kFilter},
+        {"letters into digits", Digits(4), U"19", 2, 2, U"ab", U"19", 2, kDigit},
+        {"digits among letters", Digits(4), U"", 0, 0, U"19a9-2000", U"1992", 4, kDigit | kRoom},
+        {"line breaks dropped quietly", Text(30), U"", 0, 0, U"Line\r\nTwo\t\n", U"LineTwo", 7, 0},
+        {"characters, not UTF-16 units",
+         {2, false, nullptr, ""},
+         U"",
+         0,
+         0,
+         U"\U0001F3B5\U0001F3B5\U0001F3B5",
+         U"\U0001F3B5\U0001F3B5",
+         2,
+         kRoom},
+        {"no limit", {0, false, nullptr, ""}, U"", 0, 0, tenThousand, tenThousand, 10000, 0},
+        {"text beyond the limit kept, nothing added", Text(3), U"abcdef", 6, 6, U"g", U"abcdef", 6,
+         kRoom},
+        {"deleting from text beyond the limit", Text(3), U"abcdef", 2, 3, U"", U"abdef", 2, 0},
+        {"refused text the program set is kept", Text(30), omega + U"a", 2, 2, U"b", omega + U"ab",
+         3, 0},
+        {"selection past the end is clamped", Text(30), U"ab", 5, 9, U"c", U"abc", 3, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const EditOutcome outcome =
+            InsertIntoEdit(row.text, row.selStart, row.selEnd, row.inserted, row.limits);
+        EXPECT_EQ(Utf8(outcome.text), Utf8(row.expected));
+        EXPECT_EQ(outcome.cursor, row.cursor);
+        EXPECT_EQ(outcome.refused, row.refused);
+    }
+}
+
+TEST(EditInputTest, ChangeBetweenFindsTheOneInsertion) {
+    struct Case {
+        const char* name;
+        std::u32string before, after;
+        std::size_t cursorAfter;
+        std::size_t start, end;
+        std::u32string inserted;
+    };
+    const Case cases[] = {
+        {"typed at the end", U"ab", U"abc", 3, 2, 2, U"c"},
+        {"typed at the start", U"bc", U"abc", 1, 0, 0, U"a"},
+        {"pasted over a selection", U"abcd", U"aXYd", 3, 1, 3, U"XY"},
+        {"backspace", U"abc", U"ab", 2, 2, 3, U""},
+        {"delete", U"abc", U"ac", 1, 1, 2, U""},
+        // Inserting "ba" after the first "a" of "ab": the cursor tells it from "ab" at the end.
+        {"repeated text placed by the cursor", U"ab", U"abab", 3, 1, 1, U"ba"},
+        {"repeated text at the end", U"ab", U"abab", 4, 2, 2, U"ab"},
+        {"everything replaced", U"abc", U"xyz", 3, 0, 3, U"xyz"},
+        {"cursor past the end", U"a", U"ab", 7, 1, 1, U"b"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const EditChange change = ChangeBetween(row.before, row.after, row.cursorAfter);
+        EXPECT_EQ(change.start, row.start);
+        EXPECT_EQ(change.end, row.end);
+        EXPECT_EQ(Utf8(std::u32string(change.inserted)), Utf8(row.inserted));
+    }
+}
+
+TEST(EditInputTest, RefusalTextSaysEachReason) {
+    struct Case {
+        const char* name;
+        unsigned refused;
+        EditLimits limits;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"nothing left out", 0, Text(30), ""},
+        {"letters in digits", kDigit, Digits(4), "Only digits can be typed here."},
+        {"the filter's own text", kFilter, Text(30), kLatin1Text},
+        {"no room", kRoom, Text(30), "This field holds at most 30 characters."},
+        {"no room for one", kRoom, Text(1), "This field holds at most 1 character."},
+        {"two reasons, one line each", kFilter | kRoom, Text(3),
+         std::string(kLatin1Text) + "\nThis field holds at most 3 characters."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(EditRefusalText(row.refused, row.limits), row.expected);
+    }
+}
+
+} // namespace
