@@ -2,7 +2,8 @@
 // CWnd: a window or control of a dialog, reached through its handle.
 //
 // Provides: window text, showing and hiding, enabling, immediate repaint (UpdateWindow), icons,
-// message boxes, destruction, and the dispatch of messages through message maps.
+// message boxes, destruction, and the dispatch of messages through message maps; and, for long
+// handlers, the painting of every window that waits for it (PaintPendingWindows).
 // Leaves out: window creation outside dialogs, child enumeration, timers, the system menu (it is
 // out of reach of a program on Linux: GetSystemMenu gives nullptr).
 
@@ -63,3 +64,9 @@ protected:
 
     friend class CWndDispatch; // the layer's adapter that delivers window-system events
 };
+
+// Inside a long handler: paints every window that waits for it (uncovered, resized, a control whose
+// text or position changed) and lets the window system's other events that are not user input
+// run. Keys and clicks stay queued until the handler has returned; a request to close a window
+// meanwhile is refused, as a window busy with a command does not react to the user.
+void PaintPendingWindows();

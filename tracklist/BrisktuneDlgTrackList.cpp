@@ -5,6 +5,7 @@
 #include "tag/TrailerSnapshot.h"
 #include "tag/Windows1252.h"
 #include "tracklist/BatchProgress.h"
+#include "tracklist/RowBatch.h"
 
 #include <vector>
 
@@ -60,18 +61,21 @@ bool CBrisktuneDlg::IsPathInList(const CString& path) const {
     return m_fileList.FindItem(path) >= 0;
 }
 
-// The file work (ReadTrailerSnapshot) touches no window; the row keeps what it found beside the
-// cells, so that writing can keep what the user does not change.
+// The file work (ReadTrailerSnapshot) touches no window: the batch's workers do it, and each row's
+// snapshot comes back here in row order, to be kept beside the cells, so that writing can keep what
+// the user does not change.
 void CBrisktuneDlg::ReadAllTags() {
     const int rowCount = m_fileList.GetItemCount();
     CBatchProgress progress(m_progress, m_statusEdit, rowCount, "Reading MP3 Tags...");
-    for (int row = 0; row < rowCount; ++row) {
-        progress.SetRowsBegun(row + 1);
-        const CTrailerSnapshot snapshot =
-            ReadTrailerSnapshot(m_fileList.GetItemText(row, COL_PATH));
-        m_rowFiles.Set(m_fileList, row, snapshot);
-        ShowTagInRow(m_fileList, row, snapshot);
-    }
+    RunRowBatch(
+        rowCount, [](int) { return CFileIdentity{}; },
+        [this](int row) { return m_fileList.GetItemText(row, COL_PATH); },
+        [](const CString& path) { return ReadTrailerSnapshot(path); },
+        [&](int row, const CTrailerSnapshot& snapshot) {
+            progress.SetRowsBegun(row + 1);
+            m_rowFiles.Set(m_fileList, row, snapshot);
+            ShowTagInRow(m_fileList, row, snapshot);
+        });
     progress.Finish("Reading MP3 Tags...done");
 }
 

@@ -4,6 +4,7 @@
 #include "tag/TagWrite.h"
 #include "tracklist/BatchProgress.h"
 #include "tracklist/FailureReports.h"
+#include "tracklist/RowBatch.h"
 
 namespace {
 
@@ -15,6 +16,27 @@ CTagCells CellsOfRow(const CListCtrl& list, int row) {
     return cells;
 }
 
+// What writing one row needs from the window side, taken before its file work starts. The file
+// work (WriteTagCells) touches no window.
+struct RowTagWrite {
+    CString path;
+    CTrailerSnapshot read;
+    CTagCells cells;
+
+    CRowWrite Run() const { return WriteTagCells(path, read, cells); }
+};
+
+RowTagWrite TakeRowTagWrite(const CBrisktuneDlg& dlg, int row) {
+    return {dlg.m_fileList.GetItemText(row, COL_PATH), dlg.m_rowFiles.Of(dlg.m_fileList, row),
+            CellsOfRow(dlg.m_fileList, row)};
+}
+
+// What the file holds now goes beside the row's cells. True unless the write failed.
+bool TakeRowWriteResult(CBrisktuneDlg& dlg, int row, const CRowWrite& result) {
+    dlg.m_rowFiles.Set(dlg.m_fileList, row, result.snapshot);
+    return result.outcome != RowWriteOutcome::Failed;
+}
+
 } // namespace
 
 void CBrisktuneDlg::OnWriteAllTags() {
@@ -22,23 +44,23 @@ void CBrisktuneDlg::OnWriteAllTags() {
     const int rowCount = m_fileList.GetItemCount();
     CBatchProgress progress(m_progress, m_statusEdit, rowCount, "Writing all files...");
     CFailureReports failures(*this);
-    // A row that fails is reported, in row order, and the run goes on with the next.
-    for (int row = 0; row < rowCount; ++row) {
-        progress.SetRowsBegun(row + 1);
-        if (!WriteRowTag(row))
-            failures.Report("Couldn't write file!");
-    }
+    // The batch's workers write the files; rows of one file (by the identity read) one after the
+    // other, in row order, so the later row sees the earlier one's write. Each outcome comes back
+    // here in row order: a failed row is reported, and the run goes on with the next.
+    RunRowBatch(
+        rowCount, [this](int row) { return m_rowFiles.Of(m_fileList, row).identity; },
+        [this](int row) { return TakeRowTagWrite(*this, row); },
+        [](const RowTagWrite& write) { return write.Run(); },
+        [&](int row, const CRowWrite& result) {
+            progress.SetRowsBegun(row + 1);
+            if (!TakeRowWriteResult(*this, row, result))
+                failures.Report("Couldn't write file!");
+        });
     const CString done = "Writing all files...done";
     progress.Finish(failures.Count() == 0 ? done
                                           : done + ": " + failures.CountText(rowCount, "written"));
 }
 
-// The file work (WriteTagCells) touches no window: the cells are taken before it, and what the
-// file holds now comes after it; the handler reports a failed row.
 bool CBrisktuneDlg::WriteRowTag(int row) {
-    const CRowWrite result =
-        WriteTagCells(m_fileList.GetItemText(row, COL_PATH), m_rowFiles.Of(m_fileList, row),
-                      CellsOfRow(m_fileList, row));
-    m_rowFiles.Set(m_fileList, row, result.snapshot);
-    return result.outcome != RowWriteOutcome::Failed;
+    return TakeRowWriteResult(*this, row, TakeRowTagWrite(*this, row).Run());
 }

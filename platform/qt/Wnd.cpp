@@ -7,6 +7,7 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
@@ -97,6 +98,18 @@ void FitToCaptionAndText(QMessageBox& box, const QString& text) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// While pending windows are painted inside a handler: a close request is answered "no", so that
+// the window cannot go while its handler still runs.
+class CloseRefuser : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
 
 QWidget* AfxMainWidget() {
@@ -176,6 +189,15 @@ void CWnd::GetClientRect(CRect* rect) const {
 void CWnd::UpdateWindow() {
     if (QWidget* widget = ToQt(m_hWnd))
         widget->repaint(); // paints now; no input is handled meanwhile
+}
+
+void PaintPendingWindows() {
+    if (QCoreApplication::instance() == nullptr)
+        return; // no window system: nothing to paint
+    CloseRefuser refuser;
+    QCoreApplication::instance()->installEventFilter(&refuser);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::instance()->removeEventFilter(&refuser);
 }
 
 HICON CWnd::SetIcon(HICON icon, bool bigIcon) {
