@@ -1,6 +1,7 @@
 // The list control and the progress bar at the sizes the program meets: 100,000 rows inserted in
-// order, in reverse and shuffled, looked up by text, filled cell by cell, and 100,000 progress
-// steps on a shown bar. The open-file dialog has its own benchmark, filedialog_bench.
+// order, in reverse and shuffled, looked up by text, looked up and then inserted as adding files
+// does, filled cell by cell, and 100,000 progress steps on a shown bar. The open-file dialog has
+// its own benchmark, filedialog_bench.
 //
 // Run: build-*/bench/platform_bench  (QT_QPA_PLATFORM defaults to offscreen; counter "perRow" is
 // the time per row)
@@ -117,6 +118,30 @@ void BM_FindRows(benchmark::State& state) {
     UiDriver::ProcessEvents();
 }
 BENCHMARK(BM_FindRows)->Unit(benchmark::kMillisecond);
+
+// Adding files: each path is looked up first and inserted only when the lookup missed, with the
+// redraw off as the add handler does it.
+void BM_FindThenInsertRows(benchmark::State& state) {
+    BenchDlg dlg;
+    Open(dlg);
+    std::vector<CString> paths;
+    for (int number : Order(static_cast<int>(state.range(0))))
+        paths.push_back(PathOf(number));
+    for (auto _ : state) {
+        dlg.m_list.SetRedraw(false);
+        for (const CString& path : paths)
+            if (dlg.m_list.FindItem(path) < 0)
+                dlg.m_list.InsertItem(dlg.m_list.GetItemCount(), path);
+        dlg.m_list.SetRedraw(true);
+        state.PauseTiming();
+        dlg.m_list.DeleteAllItems();
+        state.ResumeTiming();
+    }
+    SetRowCounter(state);
+    dlg.DestroyWindow();
+    UiDriver::ProcessEvents();
+}
+BENCHMARK(BM_FindThenInsertRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Six cells per row and one progress step per row, as reading all tags does.
 void BM_FillCellsWithProgress(benchmark::State& state) {
