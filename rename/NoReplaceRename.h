@@ -1,18 +1,33 @@
 #pragma once
 // A file rename that never replaces anything: when the new path already names a file, a folder or
 // any other entry, it fails and both stay as they are. There is no check before the rename (which
-// another process could outrun); the kernel refuses atomically.
+// another process could outrun); the kernel or the file system refuses atomically.
 //
-// Both functions return true on success; on failure they return false with errno telling why, and
+// All functions return true on success; on failure they return false with errno telling why, and
 // nothing on disk has changed.
 
 // Renames oldPath to newPath. Uses renameat2 with RENAME_NOREPLACE; where the file system lacks
-// that flag, LinkThenUnlinkRename. A new path equal to the old one is success without touching the
-// file, as long as the file is there.
+// that flag, LinkThenUnlinkRename, and where it has no hard links either, RenameOverReservation.
+// A new path equal to the old one is success without touching the file, as long as the file is
+// there.
+//
+// A new name in the same folder that differs from the old one only in letter case, on a folder
+// that takes both for one file (FAT, exFAT, NTFS, case-folding ext4), goes through a temporary
+// name beside it ("<old name>.~<number>"): old name to temporary, temporary to new, each step
+// never replacing. If the second step fails the file goes back under its old name; only a kill
+// between the steps can leave it under the temporary name.
 bool NoReplaceRename(const char* oldPath, const char* newPath);
 
 // The fallback for file systems without RENAME_NOREPLACE: a hard link under the new name (which
 // fails if the name is taken), then the old name removed. If the old name cannot be removed, the
 // new link is removed again, so the file never ends up under two names. Fails where the file
-// system has no hard links, and for folders.
+// system has no hard links, and for folders. A kill between the two steps leaves the file under
+// both names.
 bool LinkThenUnlinkRename(const char* oldPath, const char* newPath);
+
+// The fallback for file systems with neither RENAME_NOREPLACE nor hard links: the new name is
+// reserved as a new empty file (O_CREAT | O_EXCL | O_NOFOLLOW, so a name already taken in any
+// form fails), then the file is renamed over that reservation. Nothing but that empty file, made
+// by this call, is ever replaced; if any step fails the reservation is removed again. A kill
+// between the two steps leaves the empty reservation beside the untouched file.
+bool RenameOverReservation(const char* oldPath, const char* newPath);

@@ -6,28 +6,38 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <initializer_list>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 const char* const BYTES = "audio\x01\x02TAG";
 constexpr unsigned CHILD_SECONDS = 10; // a blocked call ends the child instead of the test
 
-// Makes renameat2 fail with this error in the calling process from now on, as a file system
-// without RENAME_NOREPLACE or a kernel without the call would.
-bool FailRenameat2With(int error) {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (error & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+// A system call and the error it is to fail with.
+struct FailingCall {
+    long number;
+    int error;
+};
+
+// Makes the calls fail with their errors in the calling process from now on, as a file system
+// without RENAME_NOREPLACE or hard links, or a kernel without renameat2, would.
+bool FailCalls(std::initializer_list<FailingCall> calls) {
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const FailingCall& call : calls) {
+        filter.push_back(
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call.number), 0, 1));
+        filter.push_back(
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (call.error & SECCOMP_RET_DATA)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
@@ -38,17 +48,22 @@ struct Attempt {
     int error;
 };
 
-// Runs NoReplaceRename in a child whose renameat2 answers with this error; 0 means no filter.
-Attempt RenameWithRenameat2Failing(int error, const std::string& from, const std::string& to) {
+// Runs NoReplaceRename in a child in which the calls fail.
+Attempt RenameWithCallsFailing(std::initializer_list<FailingCall> calls, const std::string& from,
+                               const std::string& to) {
     const int code = RunInChild(
         [&] {
-            if (!FailRenameat2With(error)) {
+            if (!FailCalls(calls)) {
                 return 255;
             }
             return NoReplaceRename(from.c_str(), to.c_str()) ? 0 : errno;
         },
         CHILD_SECONDS);
     return {code == 0, code};
+}
+
+Attempt RenameWithRenameat2Failing(int error, const std::string& from, const std::string& to) {
+    return RenameWithCallsFailing({{SYS_renameat2, error}}, from, to);
 }
 
 struct RenameWay {
@@ -76,6 +91,15 @@ const RenameWay RENAME_WAYS[] = {
     {"KernelWithoutRenameat2",
      [](const std::string& from, const std::string& to) {
          return RenameWithRenameat2Failing(ENOSYS, from, to);
+     }},
+    {"RenameOverReservation",
+     [](const std::string& from, const std::string& to) {
+         return Call(RenameOverReservation(from.c_str(), to.c_str()));
+     }},
+    {"FileSystemWithoutFlagOrLinks",
+     [](const std::string& from, const std::string& to) {
+         return RenameWithCallsFailing(
+             {{SYS_renameat2, EINVAL}, {SYS_link, EPERM}, {SYS_linkat, EPERM}}, from, to);
      }},
 };
 
@@ -178,12 +202,15 @@ TEST_F(NoReplaceRenameTest, OtherRenameErrorsDoNotFallBackToLinks) {
     EXPECT_FALSE(Exists(to));
 }
 
-TEST_F(NoReplaceRenameTest, FallbackRefusesFolders) {
+TEST_F(NoReplaceRenameTest, FallbacksRefuseFolders) {
     const std::string from = m_folder.CreateFolder("album");
     const std::string to = m_folder.PathOf("renamed");
-    EXPECT_FALSE(LinkThenUnlinkRename(from.c_str(), to.c_str()));
-    EXPECT_TRUE(Exists(from));
-    EXPECT_FALSE(Exists(to));
+    for (bool (*fallback)(const char*, const char*) :
+         {LinkThenUnlinkRename, RenameOverReservation}) {
+        EXPECT_FALSE(fallback(from.c_str(), to.c_str()));
+        EXPECT_TRUE(Exists(from));
+        EXPECT_FALSE(Exists(to)) << "the reservation stayed";
+    }
 }
 
 // The old name sits in a folder the user may not write: the link is made, the old name cannot be
