@@ -1,18 +1,22 @@
 // The commands over all rows of the track list on 10,000 real files, each beside the bare tag file
 // access of the same files: adding and reading (through the open-file dialog, and through the
-// handler's own steps without the dialog), writing all tags, and "All ->" (no file access at all).
-// The list-only figure (the cells that reading sets, without the files) shows what the list costs.
+// handler's own steps without the dialog), writing all tags (with nothing changed, which opens no
+// file, and with every row changed, beside the bare calls of a checked in-place write), and
+// "All ->" (no file access at all). The list-only figure (the cells that reading sets, without the
+// files) shows what the list costs.
 //
 // Run: build-*/bench/tracklist_bench  (QT_QPA_PLATFORM defaults to offscreen; counter "perRow" is
-// the time per row)
+// the time per row, "filesOpened" the files a run of writing opened)
 
 #include "bench/TrackListSteps.h"
 #include "platform/testing/UiDriver.h"
 #include "tag/Id3Tag.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -123,21 +127,50 @@ void BareCheckedWrite(benchmark::State& state) {
     SetPerRow(state, ROW_COUNT);
 }
 
-void WriteAllTags(benchmark::State& state) {
-    FillList();
-    for (auto _ : state)
-        g_dlg->OnWriteAllTags();
-    SetPerRow(state, ROW_COUNT);
+// The files one run of `action` opens in the folder, counted by the kernel (inotify), not by the
+// program. The watch is gone when this returns, so that it slows no timed run.
+template <typename Action> long long FilesOpenedBy(const std::string& folder, Action action) {
+    const int inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (inotify < 0 || inotify_add_watch(inotify, folder.c_str(), IN_OPEN) < 0)
+        std::abort();
+    action();
+    // The queue holds 16,384 events, more than one run of 10,000 rows makes.
+    long long opens = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t length; (length = read(inotify, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(inotify);
+    return opens;
 }
 
-// "Write all" after every row got a new title, so that every row's file is written.
-void WriteAllChangedTags(benchmark::State& state) {
+// Gives every row a title other than the one the last call gave (across runs too), so that
+// writing all tags has every row's file to write.
+void ChangeAllTitles() {
+    static bool second = false;
+    SetAllTitles(*g_dlg, (second = !second) ? "Changed title one" : "Changed title two");
+}
+
+// "Write all" over the rows as read (nothing changed), or after every row got a new title.
+// Counter "filesOpened": the files one untimed run beforehand opened.
+void WriteAllTags(benchmark::State& state, bool changeTitles) {
     FillList();
-    bool second = false;
+    state.counters["filesOpened"] =
+        static_cast<double>(FilesOpenedBy(g_files->Folder().Path(), [changeTitles] {
+            if (changeTitles)
+                ChangeAllTitles();
+            g_dlg->OnWriteAllTags();
+        }));
     for (auto _ : state) {
-        state.PauseTiming();
-        SetAllTitles(*g_dlg, (second = !second) ? "Changed title one" : "Changed title two");
-        state.ResumeTiming();
+        if (changeTitles) {
+            state.PauseTiming();
+            ChangeAllTitles();
+            state.ResumeTiming();
+        }
         g_dlg->OnWriteAllTags();
     }
     SetPerRow(state, ROW_COUNT);
@@ -160,8 +193,8 @@ BENCHMARK_CAPTURE(AddSteps, InsertRowsOnly, false)->Unit(benchmark::kMillisecond
 BENCHMARK(ReadCellsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareCheckedWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteAllTags)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteAllChangedTags)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteAllTags, Unchanged, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteAllTags, Changed, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Year, &CBrisktuneDlg::OnAllYear)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AllButton, Genre, &CBrisktuneDlg::OnAllGenre)->Unit(benchmark::kMillisecond);
 
@@ -173,7 +206,7 @@ BENCHMARK(AddAndReadThroughDialog)
     ->Arg(250)
     ->Arg(500)
     ->Arg(ROW_COUNT);
-BENCHMARK(WriteAllTags)->Name("WriteAllTagsAfterDialog")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteAllTags, ChangedAfterDialog, true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     BenchWindow window(argc, argv);

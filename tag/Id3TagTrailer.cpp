@@ -36,6 +36,15 @@ CId3Tag RecordOf(const CTagCells& cells) {
     return record;
 }
 
+// Whether the cell still shows the text read. Decoding is exact, so the cell's bytes must be the
+// bytes read; and they stand for the cell's own text unless encoding put a "?" in (only then is
+// the text compared, so that a character the field cannot hold never counts as unchanged).
+bool ShowsReadText(const CString& cell, const char* cellBytes, const char* readBytes) {
+    if (std::strcmp(cellBytes, readBytes) != 0)
+        return false;
+    return std::strchr(cellBytes, '?') == nullptr || cell == DecodeWindows1252(readBytes);
+}
+
 void CopyField(const TrailerBytes& from, TrailerField field, TrailerBytes& to) {
     std::memcpy(to.data() + field.offset, from.data() + field.offset,
                 static_cast<std::size_t>(field.width));
@@ -51,11 +60,11 @@ TrailerBytes MergeTrailer(const TrailerBytes* read, const CTagCells& cells) {
     if (read == nullptr || !old.ParseTrailer(*read))
         return merged;
     for (const TextField& entry : TEXT_FIELDS) {
-        if (cells.*entry.cell == DecodeWindows1252(old.*entry.text))
+        if (ShowsReadText(cells.*entry.cell, record.*entry.text, old.*entry.text))
             CopyField(*read, entry.field, merged);
     }
     // A changed comment short enough to leave room for the track byte leaves it where it was.
-    const bool commentChanged = cells.comment != DecodeWindows1252(old.m_comment);
+    const bool commentChanged = !ShowsReadText(cells.comment, record.m_comment, old.m_comment);
     if (commentChanged && HasTrackByte(*read) &&
         std::strlen(record.m_comment) <= std::size_t{TRACK_COMMENT_WIDTH}) {
         merged[TRAILER_TRACK_MARK] = '\0';
