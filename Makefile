@@ -1,9 +1,10 @@
 # The two set-up commands of the README: `make run` and `make test`.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WIN32_DIR ?= build-win32
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize clean fuzz-ci
+.PHONY: all deps configure build run test test-sanitize clean fuzz-ci win32 test-win32
 
 all: build
 
@@ -37,5 +38,16 @@ test-sanitize: deps
 fuzz-ci: deps
 	./scripts/fuzz all 10
 
+# The 32-bit Windows program and its tests, cross-built with mingw-w64 (build-win32/), and the
+# tests run under Wine on a private display with a Wine prefix of their own.
+win32:
+	./scripts/install-deps win32
+	cmake -S . -B $(WIN32_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISKTUNE_BENCH=OFF \
+		-DCMAKE_TOOLCHAIN_FILE=platform/win32/i686-w64-mingw32.cmake
+	cmake --build $(WIN32_DIR) -j $(JOBS)
+
+test-win32: win32
+	./scripts/test-win32 $(WIN32_DIR) $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WIN32_DIR)

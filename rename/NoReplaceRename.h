@@ -5,6 +5,10 @@
 //
 // All functions return true on success; on failure they return false with errno telling why, and
 // nothing on disk has changed.
+//
+// On Windows (platform/win32/sys/) NoReplaceRename is MoveFileExW without replacing, and a new name
+// that Windows would store under another spelling or not as a file (platform/win32/FileNames.h)
+// fails with EINVAL.
 
 // Renames oldPath to newPath. Uses renameat2 with RENAME_NOREPLACE; where the file system lacks
 // that flag, LinkThenUnlinkRename, and where it has no hard links either, RenameOverReservation.

@@ -6,6 +6,8 @@
 //
 // Every transfer moves all its bytes or reports false: short counts continue, interrupted calls
 // retry. The file is closed by Close(), whose result counts, or at the end of the object's life.
+// POSIX calls in RegularFile.cpp; on Windows CreateFileW and ReadFile/WriteFile at explicit offsets
+// in platform/win32/sys/RegularFile.cpp.
 
 #include "tag/FileIdentity.h"
 

@@ -6,18 +6,35 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "brisktune-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "no temporary folder";
-        return;
+namespace {
+
+// A folder of a random name that did not exist before, made with the owner's rights only (as
+// mkdtemp makes it, which Windows lacks).
+std::string MakeFreshFolder() {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    std::error_code error;
+    const fs::path temp = fs::temp_directory_path(error);
+    for (int attempt = 0; attempt < 100 && !error; ++attempt) {
+        const fs::path path = temp / ("brisktune-" + std::to_string(random() % 1000000000));
+        if (fs::create_directory(path, error)) {
+            fs::permissions(path, fs::perms::owner_all, error);
+            return path.string();
+        }
     }
-    m_path = pattern;
+    return {};
+}
+
+} // namespace
+
+ScratchFolder::ScratchFolder() : m_path(MakeFreshFolder()) {
+    if (m_path.empty())
+        ADD_FAILURE() << "no temporary folder";
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -41,7 +58,8 @@ std::string ScratchFolder::CreateFile(const std::string& name, const std::string
 
 std::string ScratchFolder::CreateFolder(const std::string& name) const {
     const std::string path = PathOf(name);
-    mkdir(path.c_str(), 0755);
+    std::error_code ignored;
+    fs::create_directory(path, ignored);
     return path;
 }
 

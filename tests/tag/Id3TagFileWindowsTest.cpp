@@ -1,0 +1,75 @@
+// Failures of the tag file access on Windows: files another program holds, writes refused part
+// of the way, and paths that are not files.
+
+#include "platform/win32/sys/testing/HeldFile.h"
+#include "platform/win32/sys/testing/Wine.h"
+#include "tag/Id3Tag.h"
+#include "tests/tag/TagFileFixture.h"
+
+#include <string>
+
+namespace {
+
+const std::string AUDIO(1000, '\x55');
+
+bool WriteNewTitle(const std::string& path) {
+    CId3Tag tag;
+    tag.SetTitle("New title");
+    return tag.WriteToFile(path.c_str());
+}
+
+class WindowsWriteFailureTest : public TagFileTest {};
+
+TEST_F(WindowsWriteFailureTest, FileHeldExclusivelyByAnotherProgramStaysByteForByte) {
+    const std::string before = AUDIO + RawTrailer({.title = "Old title"});
+    const std::string path = CreateFile("held.mp3", before);
+    {
+        const HeldFile held = HeldFile::Exclusively(path);
+        ASSERT_TRUE(held.IsHeld());
+        CId3Tag tag;
+        EXPECT_FALSE(tag.ReadFromFile(path.c_str()));
+        EXPECT_FALSE(WriteNewTitle(path));
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+struct LockedCase {
+    const char* name;
+    std::string before;
+    long long lockedFrom; // bytes from here on are locked by another program
+};
+
+const LockedCase LOCKED_CASES[] = {
+    {"AppendWhereNoByteIsFree", AUDIO, 1000},
+    {"AppendWithPartOfTrailerFree", AUDIO, 1050},
+    {"OverwriteWithPartOfTrailerFree", AUDIO + RawTrailer({.title = "Old title"}), 1050},
+};
+
+TEST_F(WindowsWriteFailureTest, WriteIntoLockedBytesLeavesFileAsItWas) {
+    if (RunsUnderWine())
+        GTEST_SKIP() << "Wine does not refuse reads and writes over bytes another handle locked";
+    for (const LockedCase& c : LOCKED_CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string path = CreateFile(c.name, c.before);
+        {
+            const HeldFile held = HeldFile::LockedFrom(path, c.lockedFrom);
+            ASSERT_TRUE(held.IsHeld());
+            EXPECT_FALSE(WriteNewTitle(path));
+        }
+        EXPECT_EQ(ReadBytes(path), c.before);
+    }
+}
+
+TEST_F(WindowsWriteFailureTest, FolderDeviceAndUndecodableNameGiveFalse) {
+    const std::string folder = m_scratch.CreateFolder("folder.mp3");
+    const std::string paths[] = {folder, "NUL", PathOf("CON.mp3"), PathOf("bad\xFF.mp3")};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        CId3Tag tag;
+        EXPECT_FALSE(tag.ReadFromFile(path.c_str()));
+        EXPECT_FALSE(WriteNewTitle(path));
+    }
+    EXPECT_EQ(SortedEntries(m_folder), std::vector<std::string>{"folder.mp3"});
+}
+
+} // namespace
