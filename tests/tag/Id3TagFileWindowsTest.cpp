@@ -1,9 +1,10 @@
-// Failures of the tag file access on Windows: files another program holds, writes refused part
-// of the way, and paths that are not files.
+// The tag file access on Windows: files another program holds, writes refused part of the way,
+// paths that are not files, and which file a path opens.
 
 #include "platform/win32/sys/testing/HeldFile.h"
 #include "platform/win32/sys/testing/Wine.h"
 #include "tag/Id3Tag.h"
+#include "tag/RegularFile.h"
 #include "tests/tag/TagFileFixture.h"
 
 #include <string>
@@ -70,6 +71,26 @@ TEST_F(WindowsWriteFailureTest, FolderDeviceAndUndecodableNameGiveFalse) {
         EXPECT_FALSE(WriteNewTitle(path));
     }
     EXPECT_EQ(SortedEntries(m_folder), std::vector<std::string>{"folder.mp3"});
+}
+
+CFileIdentity IdentityOf(const std::string& path) {
+    CRegularFile file;
+    EXPECT_TRUE(file.Open(path.c_str(), CRegularFile::Mode::Read)) << path;
+    return file.GetIdentity();
+}
+
+class WindowsFileIdentityTest : public TagFileTest {};
+
+TEST_F(WindowsFileIdentityTest, PathsToOneFileAgreeAndOtherFilesDiffer) {
+    const std::string path = CreateFile("a.mp3", AUDIO);
+    const std::string other = CreateFile("b.mp3", AUDIO);
+    const CFileIdentity identity = IdentityOf(path);
+    EXPECT_NE(identity, CFileIdentity{});
+    for (const std::string& alias : {m_folder + "\\a.mp3", m_folder + "/./A.MP3"}) {
+        SCOPED_TRACE(alias);
+        EXPECT_EQ(IdentityOf(alias), identity);
+    }
+    EXPECT_NE(IdentityOf(other), identity);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // Which character each Windows-1252 byte stands for, taken from glibc's iconv ("CP1252") and not
 // from the program's codec, so that the codec can be checked against it. The five bytes iconv
 // refuses (0x81 0x8D 0x8F 0x90 0x9D) stand for the control character of the same number.
+// On Windows the table comes from the system's code page 1252
+// (platform/win32/sys/testing/Windows1252Oracle.cpp).
 
 #include <array>
 #include <string>

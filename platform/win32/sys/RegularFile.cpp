@@ -19,11 +19,17 @@ HANDLE HandleOf(int descriptor) {
     return reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
 }
 
-// A file on a disk, not a folder, console, printer, pipe or other device ("NUL", "CON.mp3").
-bool IsRegularFile(HANDLE file) {
+// The identity of a file on a disk; false for a folder, console, printer, pipe or other device
+// ("NUL", "CON.mp3").
+bool RegularFileIdentity(HANDLE file, CFileIdentity& identity) {
     BY_HANDLE_FILE_INFORMATION information{};
-    return GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) &&
-           (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return false;
+    identity = {information.dwVolumeSerialNumber,
+                (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
+                    information.nFileIndexLow};
+    return true;
 }
 
 OVERLAPPED At(unsigned long long position) {
@@ -64,7 +70,7 @@ bool CRegularFile::Open(const char* path, Mode mode) {
     if (file == INVALID_HANDLE_VALUE)
         return false;
     LARGE_INTEGER size{};
-    if (!IsRegularFile(file) || !GetFileSizeEx(file, &size)) {
+    if (!RegularFileIdentity(file, m_identity) || !GetFileSizeEx(file, &size)) {
         CloseHandle(file);
         return false;
     }
