@@ -4,11 +4,11 @@
 #include "app/BrisktuneDlgColumns.h"
 #include "rename/NamePattern.h"
 #include "rename/NoReplaceRename.h"
+#include "rename/PathSplit.h"
 #include "tracklist/FailureReports.h"
 
 namespace {
 
-constexpr char DIRECTORY_SEPARATOR = '/';
 constexpr const char* RENAME_QUESTION = "Rename all files?";
 constexpr const char* RENAME_STATUS = "Renaming all files...";
 constexpr const char* RENAME_CLOSING_CAPTION = "Renaming files";
@@ -83,9 +83,7 @@ CString CBrisktuneDlg::BuildNewName(int row) {
 }
 
 bool CBrisktuneDlg::SplitPath(CString path, CString& directory, CString& name) const {
-    const int nameStart = path.ReverseFind(DIRECTORY_SEPARATOR) + 1;
-    directory = path.Left(nameStart);
-    name = path.Mid(nameStart);
+    SplitAtLastSeparator(path, directory, name);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/win32/FileNames.h"
 #include "platform/win32/sys/Utf16.h"
+#include "rename/PathSplit.h"
 
 #include <cerrno>
 #include <cstring>
@@ -36,7 +37,7 @@ bool FailWithLastError() {
 }
 
 std::string_view LastComponent(std::string_view path) {
-    return path.substr(path.find_last_of("\\/") + 1);
+    return path.substr(path.find_last_of(DIRECTORY_SEPARATORS) + 1);
 }
 
 bool Exists(const std::wstring& path) {
