@@ -14,3 +14,5 @@ inline constexpr std::array<unsigned char, 5> UNDEFINED_WINDOWS1252_BYTES = {0x8
 // The UTF-8 of the character of each byte value; "" where iconv is missing or disagrees with the
 // list of undefined bytes (refuses another byte, or accepts one of them).
 const std::array<std::string, 256>& Windows1252Characters();
+// Whether the table has a character for every byte but 0: without it there is nothing to check.
+bool HasEveryWindows1252Character();

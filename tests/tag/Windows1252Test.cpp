@@ -35,10 +35,11 @@ TEST(Windows1252Test, EveryByteIsOneDistinctCharacterAndRoundTrips) {
 
 // Against a table that does not come from the codec: a character swapped, moved or missing shows.
 TEST(Windows1252Test, EveryByteStandsForTheCharacterIconvGivesIt) {
+    ASSERT_TRUE(HasEveryWindows1252Character())
+        << "iconv has no CP1252, or disagrees on the undefined bytes";
     for (int value = 1; value < 256; ++value) {
         SCOPED_TRACE(value);
         const std::string& expected = Windows1252Characters()[value];
-        ASSERT_FALSE(expected.empty()) << "iconv has no CP1252, or disagrees on undefined bytes";
         const char bytes[] = {static_cast<char>(value), '\0'};
         EXPECT_EQ(DecodeWindows1252(bytes).Bytes(), expected);
         EXPECT_EQ(EncodeWindows1252(CString(expected)), bytes);

@@ -114,8 +114,7 @@ void CheckFile(const std::string& read, const std::string& expected, const CTagC
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    for (int value = 1; value < 256; ++value)
-        FUZZ_CHECK(!Windows1252Characters()[value].empty());
+    FUZZ_CHECK(HasEveryWindows1252Character());
     return 0;
 }
 

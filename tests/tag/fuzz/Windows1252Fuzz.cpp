@@ -62,9 +62,7 @@ void CheckFilterAgreesWithEncoder(char32_t codePoint) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Without iconv's table there is nothing to check against.
-    for (int value = 1; value < 256; ++value)
-        FUZZ_CHECK(!Windows1252Characters()[value].empty());
+    FUZZ_CHECK(HasEveryWindows1252Character());
     return 0;
 }
 
