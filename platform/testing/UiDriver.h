@@ -40,6 +40,9 @@ bool PickContextMenuItem(CWnd& dialog, int id, const char* menuItem);
 bool DropText(CWnd& dialog, int id, const char* text);
 // The same with files, as a file manager drags them (their paths as text too).
 bool DropFiles(CWnd& dialog, int id, const std::vector<CString>& paths);
+// Gives the control the focus with a click, then commits the text as an input method does
+// (a composed word, a character picked from a list), in one piece.
+void CommitInputMethodText(CWnd& dialog, int id, const char* text);
 // The tip an edit field shows for refused input, "" when it shows none.
 CString FieldTip(CWnd& dialog, int id);
 // Key presses to the focused widget of the dialog, e.g. "Return", "Escape", "Tab", "Alt+Q",

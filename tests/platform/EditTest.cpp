@@ -108,6 +108,8 @@ const InsertionPath kInsertionPaths[] = {
          UiDriver::SetClipboardText(text);
          EXPECT_TRUE(UiDriver::PickContextMenuItem(dlg, id, "Paste"));
      }},
+    {"InputMethod", [](CTestDlg& dlg, int id,
+                       const char* text) { UiDriver::CommitInputMethodText(dlg, id, text); }},
     {"Drop", [](CTestDlg& dlg, int id,
                 const char* text) { EXPECT_TRUE(UiDriver::DropText(dlg, id, text)); }},
 };

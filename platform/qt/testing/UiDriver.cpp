@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -164,6 +165,17 @@ bool DropFiles(CWnd& dialog, int id, const std::vector<CString>& paths) {
     data.setUrls(urls); // file managers offer the paths as text too
     data.setText(ToQt(paths.empty() ? CString() : paths.front()));
     return DropOn(ControlOf(dialog, id), data);
+}
+
+void CommitInputMethodText(CWnd& dialog, int id, const char* text) {
+    QWidget* control = ControlOf(dialog, id);
+    if (control == nullptr)
+        return;
+    InputEvents::ClickCentre(control);
+    QInputMethodEvent commit;
+    commit.setCommitString(ToQt(text));
+    // Input methods send to the focus object, whichever widget that is.
+    QApplication::sendEvent(QGuiApplication::focusObject(), &commit);
 }
 
 CString FieldTip(CWnd& dialog, int id) {
