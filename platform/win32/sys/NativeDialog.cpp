@@ -1,0 +1,148 @@
+#include "platform/win32/sys/NativeDialog.h"
+
+#include "platform/win32/sys/Utf16.h"
+
+#include <windows.h>
+
+// After <windows.h>, whose types it uses.
+#include <commctrl.h>
+
+namespace {
+
+struct KindClass {
+    NativeKind kind;
+    const wchar_t* windowClass;
+    DWORD style;
+};
+
+// The native control of each kind, with the styles every control of that kind has. A list box
+// keeps the height of its template instead of shrinking to whole rows.
+const KindClass KIND_CLASSES[] = {
+    {NativeKind::PushButton, L"Button", BS_PUSHBUTTON},
+    {NativeKind::Edit, L"Edit", ES_AUTOHSCROLL | WS_BORDER},
+    {NativeKind::Label, L"Static", SS_LEFT},
+    {NativeKind::GroupBox, L"Button", BS_GROUPBOX},
+    {NativeKind::ListBox, L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL},
+    {NativeKind::ListView, WC_LISTVIEWW, 0},
+    {NativeKind::DropDownList, L"ComboBox", CBS_DROPDOWNLIST},
+    {NativeKind::Progress, PROGRESS_CLASSW, 0},
+    {NativeKind::Icon, L"Static", SS_ICON},
+};
+
+struct TraitStyle {
+    std::uint32_t trait;
+    DWORD add;
+    DWORD remove;
+};
+
+// What each trait changes in the style. NATIVE_HIDDEN takes away the WS_VISIBLE every control
+// starts with; traits a kind does not know are ignored by that kind's table entry.
+const TraitStyle TRAIT_STYLES[] = {
+    {NATIVE_HIDDEN, 0, WS_VISIBLE},       {NATIVE_DISABLED, WS_DISABLED, 0},
+    {NATIVE_TABSTOP, WS_TABSTOP, 0},      {NATIVE_DEFAULT, BS_DEFPUSHBUTTON, 0},
+    {NATIVE_READONLY, ES_READONLY, 0},    {NATIVE_NOBORDER, 0, WS_BORDER},
+    {NATIVE_BORDER, WS_BORDER, 0},        {NATIVE_VSCROLL, WS_VSCROLL, 0},
+    {NATIVE_SINGLESEL, LVS_SINGLESEL, 0}, {NATIVE_SHOWSELALWAYS, LVS_SHOWSELALWAYS, 0},
+    {NATIVE_REPORT, LVS_REPORT, 0},       {NATIVE_NOWORDWRAP, SS_LEFTNOWORDWRAP, SS_LEFT},
+};
+
+const TraitStyle DIALOG_TRAIT_STYLES[] = {
+    {NATIVE_DLG_SYSMENU, WS_SYSMENU, 0},
+    {NATIVE_DLG_MINIMIZEBOX, WS_MINIMIZEBOX, 0},
+    {NATIVE_DLG_MODALFRAME, DS_MODALFRAME, 0},
+    {NATIVE_DLG_CENTER, DS_CENTER, 0},
+};
+
+template <std::size_t N>
+DWORD StyleOf(DWORD style, std::uint32_t traits, const TraitStyle (&table)[N]) {
+    for (const TraitStyle& entry : table) {
+        if ((traits & entry.trait) != 0)
+            style = (style & ~entry.remove) | entry.add;
+    }
+    return style;
+}
+
+const KindClass& ClassOf(NativeKind kind) {
+    for (const KindClass& entry : KIND_CLASSES) {
+        if (entry.kind == kind)
+            return entry;
+    }
+    return KIND_CLASSES[0];
+}
+
+// Appends to a template being built: words, double words and zero-terminated UTF-16 texts.
+class TemplateWriter {
+public:
+    void Word(std::uint32_t value) { m_words.push_back(static_cast<std::uint16_t>(value)); }
+    void DoubleWord(std::uint32_t value) {
+        Word(value & 0xFFFF);
+        Word(value >> 16);
+    }
+    void Text(const wchar_t* text) {
+        for (; *text != L'\0'; ++text)
+            Word(static_cast<std::uint16_t>(*text));
+        Word(0);
+    }
+    void Text(const std::string& utf8) {
+        std::wstring wide;
+        WidenUtf8(utf8.c_str(), wide);
+        Text(wide.c_str());
+    }
+    // Each control's entry starts on a double-word boundary.
+    void AlignToDoubleWord() {
+        if (m_words.size() % 2 != 0)
+            Word(0);
+    }
+    std::vector<std::uint16_t> Take() { return std::move(m_words); }
+
+private:
+    std::vector<std::uint16_t> m_words;
+};
+
+void WriteControl(TemplateWriter& out, const NativeControl& control) {
+    const KindClass& kind = ClassOf(control.kind);
+    out.AlignToDoubleWord();
+    out.DoubleWord(0); // help id
+    out.DoubleWord(0); // extended style
+    out.DoubleWord(StyleOf(WS_CHILD | WS_VISIBLE | kind.style, control.traits, TRAIT_STYLES));
+    for (const int value : {control.x, control.y, control.cx, control.cy})
+        out.Word(static_cast<std::uint16_t>(value));
+    out.DoubleWord(static_cast<std::uint32_t>(control.id));
+    out.Text(kind.windowClass);
+    out.Text(control.text);
+    out.Word(0); // no creation data
+}
+
+} // namespace
+
+std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog) {
+    TemplateWriter out;
+    out.Word(1);      // version
+    out.Word(0xFFFF); // the extended template's signature
+    out.DoubleWord(0);
+    out.DoubleWord((dialog.traits & NATIVE_DLG_APPWINDOW) != 0 ? WS_EX_APPWINDOW : 0);
+    out.DoubleWord(StyleOf(WS_POPUP | WS_CAPTION | DS_SETFONT, dialog.traits, DIALOG_TRAIT_STYLES));
+    out.Word(static_cast<std::uint32_t>(dialog.controls.size()));
+    for (const int value : {0, 0, dialog.cx, dialog.cy})
+        out.Word(static_cast<std::uint16_t>(value));
+    out.Word(0); // no menu
+    out.Word(0); // the standard dialog class
+    out.Text(dialog.caption);
+    out.Word(static_cast<std::uint32_t>(dialog.pointSize));
+    out.Word(FW_NORMAL);
+    out.Word(DEFAULT_CHARSET << 8); // not italic; the character set in the high byte
+    out.Text(dialog.fontFace);
+    for (const NativeControl& control : dialog.controls)
+        WriteControl(out, control);
+    return out.Take();
+}
+
+NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner) {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&controls);
+    const std::vector<std::uint16_t> bytes = BuildDialogTemplateEx(dialog);
+    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                      reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                      static_cast<HWND>(owner), nullptr, 0);
+}

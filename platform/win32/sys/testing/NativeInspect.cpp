@@ -1,0 +1,66 @@
+#include "platform/win32/sys/testing/NativeInspect.h"
+
+#include "platform/win32/sys/Utf16.h"
+
+#include <windows.h>
+
+namespace {
+
+HWND Handle(NativeWindow window) {
+    return static_cast<HWND>(window);
+}
+
+NativeRect RectInParent(HWND child) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+std::string ClassNameOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return NarrowUtf16(name);
+}
+
+NativeChild ChildOf(HWND child) {
+    const LONG style = GetWindowLongW(child, GWL_STYLE);
+    return {child,
+            ClassNameOf(child),
+            GetDlgCtrlID(child),
+            WindowTextOf(child),
+            (style & WS_VISIBLE) != 0,
+            (style & WS_DISABLED) == 0,
+            (style & WS_TABSTOP) != 0,
+            RectInParent(child)};
+}
+
+} // namespace
+
+std::vector<NativeChild> ChildrenOf(NativeWindow dialog) {
+    std::vector<NativeChild> children;
+    for (HWND child = GetWindow(Handle(dialog), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(ChildOf(child));
+    return children;
+}
+
+std::string WindowTextOf(NativeWindow window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle(window))) + 1, L'\0');
+    GetWindowTextW(Handle(window), text.data(), static_cast<int>(text.size()));
+    return NarrowUtf16(text.c_str());
+}
+
+NativeRect DialogUnitsOf(NativeWindow dialog, int x, int y, int cx, int cy) {
+    RECT rect{x, y, x + cx, y + cy};
+    MapDialogRect(Handle(dialog), &rect);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from) {
+    return GetNextDlgTabItem(Handle(dialog), Handle(from), FALSE);
+}
+
+void DestroyNativeWindow(NativeWindow window) {
+    DestroyWindow(Handle(window));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// For tests: what Windows reports about a native dialog and its controls, read through the system
+// as a user's tools would see them.
+
+#include "platform/win32/sys/NativeDialog.h"
+
+#include <string>
+#include <vector>
+
+struct NativeRect {
+    int left, top, right, bottom;
+    bool operator==(const NativeRect&) const = default;
+};
+
+struct NativeChild {
+    NativeWindow window;
+    std::string windowClass;
+    int id;
+    std::string text; // UTF-8
+    bool visible, enabled, tabStop;
+    NativeRect rect; // pixels in the dialog's client area
+};
+
+// The dialog's child windows in creation order.
+std::vector<NativeChild> ChildrenOf(NativeWindow dialog);
+std::string WindowTextOf(NativeWindow window);
+// A rectangle in the dialog's dialog units, in pixels of its client area (MapDialogRect).
+NativeRect DialogUnitsOf(NativeWindow dialog, int x, int y, int cx, int cy);
+// The control Tab moves to from `from` (GetNextDlgTabItem).
+NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from);
+void DestroyNativeWindow(NativeWindow window);
