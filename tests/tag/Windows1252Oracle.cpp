@@ -44,8 +44,3 @@ const std::array<std::string, 256>& Windows1252Characters() {
     static const std::array<std::string, 256> table = BuildTable();
     return table;
 }
-
-bool HasEveryWindows1252Character() {
-    const auto& table = Windows1252Characters();
-    return std::none_of(table.begin() + 1, table.end(), [](const auto& c) { return c.empty(); });
-}

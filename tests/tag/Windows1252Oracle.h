@@ -5,6 +5,7 @@
 // On Windows the table comes from the system's code page 1252
 // (platform/win32/sys/testing/Windows1252Oracle.cpp).
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -15,4 +16,7 @@ inline constexpr std::array<unsigned char, 5> UNDEFINED_WINDOWS1252_BYTES = {0x8
 // list of undefined bytes (refuses another byte, or accepts one of them).
 const std::array<std::string, 256>& Windows1252Characters();
 // Whether the table has a character for every byte but 0: without it there is nothing to check.
-bool HasEveryWindows1252Character();
+inline bool HasEveryWindows1252Character() {
+    const auto& table = Windows1252Characters();
+    return std::none_of(table.begin() + 1, table.end(), [](const auto& c) { return c.empty(); });
+}
