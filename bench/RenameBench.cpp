@@ -5,8 +5,12 @@
 // list shows what they cost alone. Each timed pass renames every file once; putting the files
 // and the list back afterwards is not timed.
 //
+// Where renameat2 lacks RENAME_NOREPLACE (FAT, exFAT and NTFS through FUSE) the bare reference
+// is plain rename(2), which mv uses; the bare renameat2 pass skips itself there.
+//
 // Run: build-*/bench/rename_bench  (QT_QPA_PLATFORM defaults to offscreen; counter "perRowUs" is
-// the time per file in microseconds)
+// the time per file in microseconds). The files go into a folder under TMPDIR, so TMPDIR=<mount
+// point> measures another file system; BRISKTUNE_BENCH_ROWS sets the number of files (10,000).
 
 #include "app/BrisktuneDlg.h"
 #include "bench/BenchFolder.h"
@@ -18,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -30,15 +35,23 @@
 
 namespace {
 
-constexpr int ROW_COUNT = 10000;
+constexpr int DEFAULT_ROW_COUNT = 10000;
 constexpr const char* STARTUP_PATTERN = "[%n] - %a - %t .mp3";
 
-// ROW_COUNT small files in a fresh folder, the texts of their rows, and the names the start-up
+int RowCount() {
+    static const int count = [] {
+        const char* const rows = std::getenv("BRISKTUNE_BENCH_ROWS");
+        return rows != nullptr && std::atoi(rows) > 0 ? std::atoi(rows) : DEFAULT_ROW_COUNT;
+    }();
+    return count;
+}
+
+// RowCount() small files in a fresh folder, the texts of their rows, and the names the start-up
 // pattern gives them.
 class RenameFolder {
 public:
     RenameFolder() {
-        for (int row = 0; row < ROW_COUNT; ++row) {
+        for (int row = 0; row < RowCount(); ++row) {
             AddRow(row);
         }
     }
@@ -105,9 +118,9 @@ void TimePasses(benchmark::State& state, const RenameFolder& folder, int rowCoun
 template <typename Step>
 void TimeRenamePasses(benchmark::State& state, const RenameFolder& folder, Step step) {
     TimePasses(
-        state, folder, ROW_COUNT, [] {},
+        state, folder, RowCount(), [] {},
         [&] {
-            for (int row = 0; row < ROW_COUNT; ++row) {
+            for (int row = 0; row < RowCount(); ++row) {
                 if (!step(row)) {
                     std::abort();
                 }
@@ -115,12 +128,29 @@ void TimeRenamePasses(benchmark::State& state, const RenameFolder& folder, Step 
         });
 }
 
+bool Renameat2NoReplace(const CString& oldPath, const CString& newPath) {
+    return syscall(SYS_renameat2, AT_FDCWD, static_cast<const char*>(oldPath), AT_FDCWD,
+                   static_cast<const char*>(newPath), RENAME_NOREPLACE) == 0;
+}
+
 void BareRenameat2(benchmark::State& state) {
     const RenameFolder folder;
+    // One file there and back tells whether the file system knows the flag.
+    if (!Renameat2NoReplace(folder.OldPaths()[0], folder.NewPaths()[0])) {
+        state.SkipWithError("renameat2 has no RENAME_NOREPLACE here");
+        return;
+    }
+    folder.PutBack(1);
     TimeRenamePasses(state, folder, [&](int row) {
-        return syscall(SYS_renameat2, AT_FDCWD, static_cast<const char*>(folder.OldPaths()[row]),
-                       AT_FDCWD, static_cast<const char*>(folder.NewPaths()[row]),
-                       RENAME_NOREPLACE) == 0;
+        return Renameat2NoReplace(folder.OldPaths()[row], folder.NewPaths()[row]);
+    });
+}
+
+// Plain rename(2), which replaces: the bare call where the flag is missing.
+void BareRename(benchmark::State& state) {
+    const RenameFolder folder;
+    TimeRenamePasses(state, folder, [&](int row) {
+        return std::rename(folder.OldPaths()[row], folder.NewPaths()[row]) == 0;
     });
 }
 
@@ -170,9 +200,10 @@ void RenameAllHandler(benchmark::State& state) {
 }
 
 BENCHMARK(BareRenameat2)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareRename)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExpandAndRename)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenameAllHandler)
-    ->Arg(ROW_COUNT)
+    ->Arg(RowCount())
     ->Arg(0)
     ->UseManualTime()
     ->Iterations(10)

@@ -168,7 +168,10 @@ TEST_P(KillWhileRenamingTest, EveryFileUnderOneNameOrWithDocumentedLeftover) {
     ASSERT_EQ(CheckAndPutBack()[Found::UnderNewName], m_count);
 
     const Found documented = DocumentedLeftover(GetParam());
-    std::mt19937 random(20261222);
+    // A new seed each run, so that runs add up to more moments; named should a round fail.
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     std::uniform_int_distribution<long long> moment(0, pass.count());
     int leftovers = 0;
     int killedMidway = 0;
