@@ -1,4 +1,3 @@
-// The version block's strings; keys without a value of this program stay empty.
 #include "res/VersionInfo.h"
 
 #include "res/Version.h"
@@ -6,18 +5,9 @@
 namespace {
 
 constexpr VersionString kStrings[] = {
-    {"Comments", ""},
-    {"CompanyName", ""},
-    {"FileDescription", "Brisktune MFC Application"},
-    {"FileVersion", BRISKTUNE_FILE_VERSION},
-    {"InternalName", "Brisktune"},
-    {"LegalCopyright", BRISKTUNE_NOTICE},
-    {"LegalTrademarks", ""},
-    {"OriginalFilename", "Brisktune.EXE"},
-    {"PrivateBuild", ""},
-    {"ProductName", "Brisktune Application"},
-    {"ProductVersion", BRISKTUNE_FILE_VERSION},
-    {"SpecialBuild", ""},
+#define VERSION_STRING(key, value) {key, value},
+#include "res/VersionStrings.inc"
+#undef VERSION_STRING
 };
 
 } // namespace
