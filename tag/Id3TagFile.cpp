@@ -62,14 +62,21 @@ bool WriteTrailerChecked(const char* path, const CTrailerSnapshot& read,
     return true;
 }
 
-CRowWrite WriteTagCells(const char* path, const CTrailerSnapshot& read, const CTagCells& cells) {
+std::optional<TrailerBytes> TrailerToWrite(const CTrailerSnapshot& read, const CTagCells& cells) {
     const bool hadTrailer = read.kind == CTrailerSnapshot::Kind::Trailer;
     const TrailerBytes trailer = MergeTrailer(hadTrailer ? &read.end : nullptr, cells);
     // A file without a trailer always gets one, even a trailer of empty texts.
     if (hadTrailer && trailer == read.end)
+        return std::nullopt;
+    return trailer;
+}
+
+CRowWrite WriteTagCells(const char* path, const CTrailerSnapshot& read, const CTagCells& cells) {
+    const std::optional<TrailerBytes> trailer = TrailerToWrite(read, cells);
+    if (!trailer)
         return {RowWriteOutcome::Unchanged, read};
     CTrailerSnapshot written;
-    if (!WriteTrailerChecked(path, read, trailer, written))
+    if (!WriteTrailerChecked(path, read, *trailer, written))
         return {RowWriteOutcome::Failed, read};
     return {RowWriteOutcome::Written, written};
 }

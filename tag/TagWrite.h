@@ -6,6 +6,8 @@
 #include "platform/String.h"
 #include "tag/TrailerSnapshot.h"
 
+#include <optional>
+
 // The tag texts of one row as the list shows them: UTF-8, the genre by its name (a table name,
 // "(none)" or "?").
 struct CTagCells {
@@ -23,6 +25,10 @@ struct CTagCells {
 // Without `read` every field counts as changed, as in CId3Tag::RenderTrailer.
 TrailerBytes MergeTrailer(const TrailerBytes* read, const CTagCells& cells);
 
+// The trailer that writing the cells puts into the file read as `read`; nothing when the file
+// already holds it. A file without a trailer, or one never read, always gets one.
+std::optional<TrailerBytes> TrailerToWrite(const CTrailerSnapshot& read, const CTagCells& cells);
+
 enum class RowWriteOutcome {
     Unchanged, // the file already holds this trailer: not opened, not written
     Written,
@@ -34,6 +40,6 @@ struct CRowWrite {
     CTrailerSnapshot snapshot; // what the file holds now, as far as known
 };
 
-// Writes the cells into the file at `path`, read as `read`: nothing when the trailer would not
-// change, else through WriteTrailerChecked.
+// Writes the cells into the file at `path`, read as `read`: nothing when TrailerToWrite gives
+// nothing, else through WriteTrailerChecked.
 CRowWrite WriteTagCells(const char* path, const CTrailerSnapshot& read, const CTagCells& cells);
