@@ -39,3 +39,17 @@ bool AfxLoadString(UINT id, CString& text) {
     }
     return false;
 }
+
+CString AccessibleNameFromLabel(const CString& labelText) {
+    std::string name;
+    for (char c : labelText.Bytes())
+        if (c != '&')
+            name += c;
+    if (!name.empty() && name.back() == ':')
+        name.pop_back();
+    const std::size_t first = name.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return CString();
+    const std::size_t last = name.find_last_not_of(" \t\n\v\f\r");
+    return CString(name.substr(first, last - first + 1));
+}

@@ -59,6 +59,9 @@ struct AccessibleNameTemplate {
     int controlId;
     int labelIndex;
 };
+// The name a label's text gives: without the mnemonic marks "&", then without one trailing ":",
+// then without blanks at either end ("&Title:" -> "Title").
+CString AccessibleNameFromLabel(const CString& labelText);
 
 enum DialogStyle : DWORD {
     DLG_SYSMENU = 1u << 0,     // caption with a close box

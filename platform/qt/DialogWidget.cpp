@@ -27,14 +27,6 @@ Qt::WindowFlags WindowFlagsOf(DWORD style) {
     return flags;
 }
 
-// A label's text as a name: without the mnemonic marks and without the trailing colon.
-QString NameFromLabel(QString text) {
-    text.remove(QLatin1Char('&'));
-    if (text.endsWith(QLatin1Char(':')))
-        text.chop(1);
-    return text.trimmed();
-}
-
 // A dialog's own handling of what no message map takes: a close request is a press on Cancel;
 // minimising and restoring are the window system's.
 LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM wParam, LPARAM) {
@@ -114,7 +106,8 @@ void DialogWidget::NameControls() {
         if (control == nullptr || name.labelIndex < 0 ||
             name.labelIndex >= static_cast<int>(m_controls.size()))
             continue;
-        control->setAccessibleName(NameFromLabel(ControlText(m_controls[name.labelIndex])));
+        const CString label = FromQt(ControlText(m_controls[name.labelIndex]));
+        control->setAccessibleName(ToQt(AccessibleNameFromLabel(label)));
     }
 }
 

@@ -14,30 +14,19 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
 }
 
 void ProgressBar::SetRange(int lower, int upper) {
-    m_lower = lower;
-    m_upper = upper;
-    m_position = std::clamp(m_position, std::min(lower, upper), std::max(lower, upper));
+    m_range.SetRange(lower, upper);
     Show(false);
 }
 
 int ProgressBar::SetPosition(int position) {
-    const int previous = m_position;
-    m_position = std::clamp(position, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
+    const int previous = m_range.SetPosition(position);
     Show(true);
     return previous;
 }
 
-// The position on a scale of the bar's width; 64-bit arithmetic keeps the full int range exact.
-int ProgressBar::Scaled() const {
-    const long long span = static_cast<long long>(m_upper) - m_lower;
-    if (span <= 0)
-        return 0;
-    const long long done = static_cast<long long>(m_position) - m_lower;
-    return static_cast<int>(done * maximum() / span);
-}
-
+// The bar's own scale is its width in pixels (see resizeEvent).
 void ProgressBar::Show(bool paintNow) {
-    const int scaled = Scaled();
+    const int scaled = m_range.Scaled(maximum());
     if (scaled != value())
         setValue(scaled);
     // Painted at once, without handling input, when a pixel changes.
@@ -47,7 +36,7 @@ void ProgressBar::Show(bool paintNow) {
 
 void ProgressBar::resizeEvent(QResizeEvent* event) {
     setRange(0, std::max(1, event->size().width()));
-    setValue(Scaled());
+    setValue(m_range.Scaled(maximum()));
     QProgressBar::resizeEvent(event);
 }
 

@@ -1,10 +1,12 @@
-// The dialog's rules without a window: the keyboard's decisions, the drop-down's order and search,
-// and dialog units.
+// The rules of a dialog and its controls without a window: the keyboard's decisions, the
+// drop-down's order and search, dialog units, accessible names from labels, the progress scale.
 #include "platform/DialogKeys.h"
 #include "platform/DialogUnits.h"
 #include "platform/DropDownOrder.h"
+#include "platform/ProgressRange.h"
 #include "platform/Resource.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -183,6 +185,58 @@ TEST(DialogUnits, AverageWidthIsTheRoundedMeanOfTheLetters) {
     EXPECT_EQ(AverageCharWidth(52 * 6), 6);
     EXPECT_EQ(AverageCharWidth(52 * 6 + 25), 6); // 6.48
     EXPECT_EQ(AverageCharWidth(52 * 6 + 26), 7); // 6.5 rounds up
+}
+
+TEST(AccessibleNames, LabelLosesMnemonicMarksTrailingColonAndBlanks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Title:", "Title"},
+        {"CD Track &Number:", "CD Track Number"},
+        {"  File's Path: ", "File's Path:"},
+        {"A::", "A:"},
+        {"&&:", ""},
+        {"", ""},
+    };
+    for (const auto& [label, name] : cases) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(AccessibleNameFromLabel(label), name);
+    }
+}
+
+struct ProgressCase {
+    const char* name;
+    int lower, upper, position;
+    int previous; // the start position 0, kept inside the range
+    int clamped;
+    int scaled; // on a scale of 0..200
+};
+
+TEST(ProgressRange, PositionStaysInsideTheRangeAndScalesExactly) {
+    const ProgressCase cases[] = {
+        {"middle", 0, 10, 5, 0, 5, 100},
+        {"below", 10, 20, 3, 10, 10, 0},
+        {"above", 10, 20, 99, 10, 20, 200},
+        {"reversed range", 20, 10, 15, 10, 15, 0},
+        {"empty range", 7, 7, 9, 7, 7, 0},
+        {"full int range", INT_MIN, INT_MAX, 0, 0, 0, 100},
+        {"one short of the end", 0, 100000, 99999, 0, 99999, 199},
+    };
+    for (const ProgressCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        ProgressRange range;
+        range.SetRange(row.lower, row.upper);
+        EXPECT_EQ(range.SetPosition(row.position), row.previous);
+        EXPECT_EQ(range.Position(), row.clamped);
+        EXPECT_EQ(range.Scaled(200), row.scaled);
+    }
+}
+
+TEST(ProgressRange, NarrowerRangeClampsThePosition) {
+    ProgressRange range;
+    range.SetRange(0, 1000);
+    range.SetPosition(800);
+    range.SetRange(0, 500);
+    EXPECT_EQ(range.Position(), 500);
+    EXPECT_EQ(range.Scaled(50), 50);
 }
 
 } // namespace
