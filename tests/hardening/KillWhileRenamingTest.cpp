@@ -8,6 +8,7 @@
 // BRISKTUNE_KILL_FILES sets the number of files (default 100; 1000 for a long run by hand).
 
 #include "rename/NoReplaceRename.h"
+#include "tests/common/ChildProcess.h"
 #include "tests/common/ScratchFolder.h"
 #include "tests/hardening/FileSystemImage.h"
 #include "tests/hardening/RenameWays.h"
@@ -83,22 +84,10 @@ protected:
     // Starts a child that renames every file in order, and gives its process id once the child
     // has begun its loop.
     pid_t StartRenamer() const {
-        int ready[2];
-        if (pipe(ready) != 0)
-            return -1;
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ready[0]);
-            const bool told = write(ready[1], "g", 1) == 1;
+        return StartChild([&] {
             for (int i = 0; i < m_count; ++i)
                 GetParam().way.rename(OldPath(i).c_str(), NewPath(i).c_str());
-            _exit(told ? 0 : 2);
-        }
-        close(ready[1]);
-        char go = 0;
-        const bool started = read(ready[0], &go, 1) == 1;
-        close(ready[0]);
-        return started ? child : -1;
+        });
     }
 
     // Every path that the folders list.

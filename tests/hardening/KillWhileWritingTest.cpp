@@ -3,6 +3,7 @@
 // still hold its original audio, followed by its trailer from before the round or the round's new
 // trailer (or no trailer, if it had none and was not reached), never anything in between.
 
+#include "tests/common/ChildProcess.h"
 #include "tests/common/ScratchFolder.h"
 #include "tests/hardening/TrailerImage.h"
 
@@ -49,22 +50,10 @@ protected:
     // Starts a child that writes the tag into every file in order, and gives its process id once
     // the child has begun its loop.
     pid_t StartWriter(const CId3Tag& tag) const {
-        int ready[2];
-        if (pipe(ready) != 0)
-            return -1;
-        const pid_t child = fork();
-        if (child == 0) {
-            close(ready[0]);
-            const bool told = write(ready[1], "g", 1) == 1;
+        return StartChild([&] {
             for (const std::string& path : m_paths)
                 tag.WriteToFile(path.c_str());
-            _exit(told ? 0 : 2);
-        }
-        close(ready[1]);
-        char go = 0;
-        const bool started = read(ready[0], &go, 1) == 1;
-        close(ready[0]);
-        return started ? child : -1;
+        });
     }
 
     // Checks every file against the round's two allowed trailers and remembers which it holds.
