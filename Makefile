@@ -2,9 +2,10 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 WIN32_DIR ?= build-win32
+TSAN_DIR ?= build-tsan
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize clean fuzz-ci win32 test-win32
+.PHONY: all deps configure build run test test-sanitize test-tsan clean fuzz-ci win32 test-win32
 
 all: build
 
@@ -34,6 +35,15 @@ test-sanitize: deps
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure --timeout 300 -j $(JOBS)
 
+# The tests of the commands whose file work runs on worker threads, built with the thread
+# sanitizer: any data race fails the run.
+BATCH_TESTS = RowBatchCases.*:BatchTest.*:*SlowShare*
+test-tsan: deps
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISKTUNE_SANITIZE_THREAD=ON -DBRISKTUNE_BENCH=OFF
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target tracklist_tests
+	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp \
+		timeout 600 $(TSAN_DIR)/tests/tracklist/tracklist_tests --gtest_filter='$(BATCH_TESTS)'
+
 # Builds the fuzz targets with clang (build-fuzz/) and runs each for 10 s on its saved corpus.
 fuzz-ci: deps
 	./scripts/fuzz all 10
@@ -50,4 +60,4 @@ test-win32: win32
 	./scripts/test-win32 $(WIN32_DIR) $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WIN32_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(WIN32_DIR)

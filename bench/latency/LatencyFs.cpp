@@ -1,7 +1,9 @@
 // latency_fs: a FUSE passthrough of one folder that waits a fixed time before answering every
 // request, as a network share or a slow disk does. The kernel caches nothing of it (no entry,
 // attribute or page cache between opens), so every lookup, open, read, write and close is one
-// delayed round trip.
+// delayed round trip. Measured on this machine: the first lookup of each name after mounting
+// waits for the one before it (about one delay per name, whatever the number of threads); later
+// lookups of a known name run side by side.
 //
 // Usage: latency_fs SOURCE MOUNTPOINT MICROSECONDS
 // Stays in the foreground; SIGTERM or SIGINT unmounts and ends it. LatencyMount starts it.

@@ -11,6 +11,8 @@
 #include "platform/String.h"
 #include "platform/Types.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class CWnd;
@@ -64,6 +66,22 @@ CString AccessibleName(CWnd& dialog, int id);
 // Lets queued window-system events run (painting, deferred deletes).
 void ProcessEvents();
 
+// After `milliseconds`, asks the window system to paint the whole dialog again, as when the
+// window is uncovered, and calls whenPainted() inside that paint; nothing once the object is gone.
+class RepaintRequest {
+public:
+    RepaintRequest(CWnd& dialog, int milliseconds, std::function<void()> whenPainted);
+    ~RepaintRequest();
+    RepaintRequest(const RepaintRequest&) = delete;
+    RepaintRequest& operator=(const RepaintRequest&) = delete;
+
+    bool Painted() const; // whenPainted() has run
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
 // What a modal dialog showed when it was answered.
 struct SeenModal {
     enum class Kind { MessageBox, FileDialog, Dialog };
@@ -91,6 +109,8 @@ public:
 
     // A message box: press the button that gives this answer (IDOK, IDYES, IDNO, IDNOMOREBOXES).
     void AnswerMessageBox(int answer);
+    // The same, after calling whileOpen() while the box is on screen.
+    void AnswerMessageBox(int answer, std::function<void()> whileOpen);
     // The open-file dialog: choose these files (full paths, all in one folder) and confirm.
     void PickFiles(std::vector<CString> paths);
     // The open-file dialog: go to the folder, wait until it lists its files, select them all

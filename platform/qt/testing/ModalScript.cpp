@@ -56,8 +56,8 @@ bool TextFits(const QMessageBox* box) {
     if (label == nullptr)
         return false;
     const QFontMetrics metrics(label->font());
-    const QStringList words =
-        label->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts);
+    const QStringList words = label->text().split(
+        QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts);
     for (const QString& word : words)
         if (metrics.horizontalAdvance(word) > label->contentsRect().width())
             return false;
@@ -245,7 +245,12 @@ ModalScript::~ModalScript() {
 }
 
 void ModalScript::AnswerMessageBox(int answer) {
-    m_impl->answers.push_back([answer](QWidget* widget) {
+    AnswerMessageBox(answer, [] {});
+}
+
+void ModalScript::AnswerMessageBox(int answer, std::function<void()> whileOpen) {
+    m_impl->answers.push_back([answer, whileOpen = std::move(whileOpen)](QWidget* widget) {
+        whileOpen();
         auto* box = dynamic_cast<QMessageBox*>(widget);
         QAbstractButton* button = box ? box->button(ButtonOf(answer)) : nullptr;
         if (box != nullptr && answer == IDNOMOREBOXES)

@@ -17,7 +17,10 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 namespace UiDriver {
@@ -254,6 +257,42 @@ std::vector<int> InkedRows(CWnd& dialog, int id) {
 CString AccessibleName(CWnd& dialog, int id) {
     const QWidget* control = ControlOf(dialog, id);
     return control ? FromQt(control->accessibleName()) : CString();
+}
+
+// Watches the dialog's paint events from the moment the repaint is asked for.
+struct RepaintRequest::Impl : QObject {
+    QPointer<QWidget> window;
+    std::function<void()> whenPainted;
+    bool asked = false;
+    bool painted = false;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (asked && !painted && object == window && event->type() == QEvent::Paint) {
+            painted = true;
+            whenPainted();
+        }
+        return false;
+    }
+};
+
+RepaintRequest::RepaintRequest(CWnd& dialog, int milliseconds, std::function<void()> whenPainted)
+    : m_impl(std::make_unique<Impl>()) {
+    m_impl->window = WindowOf(dialog);
+    m_impl->whenPainted = std::move(whenPainted);
+    if (m_impl->window.isNull())
+        return;
+    m_impl->window->installEventFilter(m_impl.get());
+    QTimer::singleShot(milliseconds, m_impl.get(), [impl = m_impl.get()] {
+        impl->asked = true;
+        if (!impl->window.isNull())
+            impl->window->update();
+    });
+}
+
+RepaintRequest::~RepaintRequest() = default;
+
+bool RepaintRequest::Painted() const {
+    return m_impl->painted;
 }
 
 void ProcessEvents() {

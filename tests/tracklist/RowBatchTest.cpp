@@ -1,0 +1,109 @@
+// The pool that does the file work of many rows: every row's result reaches the window thread
+// once, in row order; rows of one file are worked in row order, one at a time; the pool stays
+// within its bounds.
+#include "tracklist/RowBatch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// What the workers did, seen from all threads at once.
+struct WorkLog {
+    std::atomic<int> running = 0;
+    std::atomic<int> mostRunning = 0;
+    std::atomic<bool> onCallingThread = false;
+    std::mutex mutex;
+    std::vector<int> startOrder; // rows of the shared file, as their work began
+    std::vector<int> sharedRunning;
+};
+
+struct BatchCase {
+    const char* name;
+    int rows;
+    int sharedEvery; // every n-th row has the one shared file; 0: none
+};
+
+class RowBatchCases : public ::testing::TestWithParam<BatchCase> {};
+
+} // namespace
+
+TEST_P(RowBatchCases, DeliversEachRowOnceInRowOrderAndKeepsOneFilesRowsInOrder) {
+    const BatchCase& param = GetParam();
+    const auto caller = std::this_thread::get_id();
+    WorkLog log;
+    std::atomic<int> sharedBusy = 0;
+    std::vector<int> delivered;
+    int mostPending = 0;
+    int prepared = 0;
+    const auto isShared = [&](int row) {
+        return param.sharedEvery > 0 && row % param.sharedEvery == 0;
+    };
+
+    RunRowBatch(
+        param.rows,
+        [&](int row) {
+            return isShared(row) ? CFileIdentity{1, 42} : CFileIdentity{};
+        },
+        [&](int row) {
+            mostPending = std::max(mostPending, ++prepared - static_cast<int>(delivered.size()));
+            return std::make_pair(row, isShared(row));
+        },
+        [&](const std::pair<int, bool>& job) {
+            if (std::this_thread::get_id() == caller)
+                log.onCallingThread = true;
+            const int now = ++log.running;
+            for (int most = log.mostRunning;
+                 now > most && !log.mostRunning.compare_exchange_weak(most, now);) {
+            }
+            if (job.second) {
+                const std::lock_guard lock(log.mutex);
+                log.startOrder.push_back(job.first);
+                log.sharedRunning.push_back(++sharedBusy);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200 + job.first % 7 * 100));
+            if (job.second)
+                --sharedBusy;
+            --log.running;
+            return std::to_string(job.first);
+        },
+        [&](int row, const std::string& result) {
+            EXPECT_EQ(result, std::to_string(row));
+            delivered.push_back(row);
+        });
+
+    std::vector<int> everyRow(param.rows);
+    for (int row = 0; row < param.rows; ++row)
+        everyRow[row] = row;
+    EXPECT_EQ(delivered, everyRow);
+    EXPECT_TRUE(std::is_sorted(log.startOrder.begin(), log.startOrder.end()));
+    EXPECT_TRUE(std::all_of(log.sharedRunning.begin(), log.sharedRunning.end(),
+                            [](int busy) { return busy == 1; }));
+    EXPECT_LE(mostPending, ROW_BATCH_IN_FLIGHT);
+    EXPECT_LE(log.mostRunning, ROW_BATCH_WORKERS);
+    if (param.rows < ROW_BATCH_PARALLEL_FROM) {
+        EXPECT_EQ(log.mostRunning, param.rows > 0 ? 1 : 0);
+    } else {
+        EXPECT_FALSE(log.onCallingThread);
+        // The point of the pool: rows of different files at the file system at once.
+        if (param.sharedEvery != 1) {
+            EXPECT_GT(log.mostRunning, 1);
+        }
+    }
+}
+
+const BatchCase BATCH_CASES[] = {
+    {"NoRows", 0, 0},
+    {"FewRowsOnTheCallingThread", ROW_BATCH_PARALLEL_FROM - 1, 2},
+    {"JustEnoughForThePool", ROW_BATCH_PARALLEL_FROM, 0},
+    {"ManyRowsOneFileEveryThird", 1000, 3},
+    {"ManyRowsAllOneFile", 200, 1},
+};
+INSTANTIATE_TEST_SUITE_P(, RowBatchCases, ::testing::ValuesIn(BATCH_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
