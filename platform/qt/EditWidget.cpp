@@ -3,6 +3,7 @@
 #include "platform/Resource.h"
 #include "platform/qt/QtConvert.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QLabel>
@@ -17,9 +18,33 @@ namespace {
 // How long a tip stays when nothing else takes it away, as the system's balloon tips do.
 constexpr int kTipMilliseconds = 10000;
 
+constexpr const char* kTipObjectName = "field-tip";
+
+// Screen readers speak a window of the role "tool tip" as it appears; Qt gives a label the role
+// of static text.
+class TipAccessible : public QAccessibleWidget {
+public:
+    explicit TipAccessible(QWidget* tip) : QAccessibleWidget(tip, QAccessible::ToolTip) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* TipAccessibleFor(const QString&, QObject* object) {
+    if (!object->isWidgetType() || object->objectName() != QLatin1String(kTipObjectName))
+        return nullptr;
+    return new TipAccessible(static_cast<QWidget*>(object));
+}
+
 QLabel* MakeTip(QWidget* field) {
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(TipAccessibleFor), true);
     // A window of the field's own, so that it goes with the field.
     auto* tip = new QLabel(field, Qt::ToolTip);
+    tip->setObjectName(QLatin1String(kTipObjectName));
     tip->setPalette(QToolTip::palette());
     tip->setFont(QToolTip::font());
     tip->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -86,8 +111,8 @@ void EditWidget::SetProgramText(const QString& text) {
     m_programSets = false;
 }
 
-QString EditWidget::TipText() const {
-    return m_tip->isVisible() ? m_tip->text() : QString();
+const QWidget* EditWidget::ShownTip() const {
+    return m_tip->isVisible() ? m_tip : nullptr;
 }
 
 void EditWidget::Judge(QString& text, int& cursor) {

@@ -23,8 +23,8 @@ public:
     void SetFilter(bool (*accepts)(char32_t codePoint), const char* refusedText);
     // The program's own text, taken whole, beyond the limit and the filters.
     void SetProgramText(const QString& text);
-    // The text of the tip while it shows at the field, else "".
-    QString TipText() const;
+    // The tip while it shows at the field, else nullptr.
+    const QWidget* ShownTip() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -47,6 +47,9 @@ bool DropFiles(CWnd& dialog, int id, const std::vector<CString>& paths);
 void CommitInputMethodText(CWnd& dialog, int id, const char* text);
 // The tip an edit field shows for refused input, "" when it shows none.
 CString FieldTip(CWnd& dialog, int id);
+// What assistive tools read of that tip: "tool tip: " and its name, or another role's number;
+// "" when it shows none.
+CString FieldTipAsRead(CWnd& dialog, int id);
 // Key presses to the focused widget of the dialog, e.g. "Return", "Escape", "Tab", "Alt+Q",
 // "Alt+F4"; several separated by blanks ("Down Down Up") are pressed one after the other.
 void PressKeys(CWnd& dialog, const char* keySequence);

@@ -189,6 +189,9 @@ TEST_F(EditTest, RefusedTypingShowsWhyUntilTheNextAcceptedKey) {
         UiDriver::TypeText(*m_dlg, step.id, step.typed);
         EXPECT_EQ(TextOf(step.id == IDC_LIMITED ? m_dlg->m_limited : m_dlg->m_digits), step.kept);
         EXPECT_EQ(UiDriver::FieldTip(*m_dlg, step.id), step.tip);
+        // Screen readers speak a tool tip as it appears.
+        const std::string read = *step.tip ? std::string("tool tip: ") + step.tip : "";
+        EXPECT_EQ(UiDriver::FieldTipAsRead(*m_dlg, step.id), read.c_str());
     }
     EXPECT_EQ(UiDriver::FieldTip(*m_dlg, IDC_LIMITED), ""); // the click into the other field
     UiDriver::TypeText(*m_dlg, IDC_LIMITED, "\xce\xa9");

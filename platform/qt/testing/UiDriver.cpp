@@ -9,12 +9,14 @@
 #include "platform/qt/testing/InputEvents.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -181,9 +183,30 @@ void CommitInputMethodText(CWnd& dialog, int id, const char* text) {
     QApplication::sendEvent(QGuiApplication::focusObject(), &commit);
 }
 
-CString FieldTip(CWnd& dialog, int id) {
+namespace {
+
+const QWidget* ShownTipOf(CWnd& dialog, int id) {
     const auto* field = dynamic_cast<const EditWidget*>(ControlOf(dialog, id));
-    return field ? FromQt(field->TipText()) : CString();
+    return field ? field->ShownTip() : nullptr;
+}
+
+} // namespace
+
+CString FieldTip(CWnd& dialog, int id) {
+    const auto* tip = qobject_cast<const QLabel*>(ShownTipOf(dialog, id));
+    return tip ? FromQt(tip->text()) : CString();
+}
+
+CString FieldTipAsRead(CWnd& dialog, int id) {
+    const QWidget* tip = ShownTipOf(dialog, id);
+    QAccessibleInterface* read =
+        tip ? QAccessible::queryAccessibleInterface(const_cast<QWidget*>(tip)) : nullptr;
+    if (read == nullptr)
+        return CString();
+    const QString role = read->role() == QAccessible::ToolTip
+                             ? QStringLiteral("tool tip")
+                             : QStringLiteral("role %1").arg(int(read->role()));
+    return FromQt(role + QStringLiteral(": ") + read->text(QAccessible::Name));
 }
 
 void PressKeys(CWnd& dialog, const char* keySequence) {
