@@ -2,6 +2,7 @@
 #include "platform/EditInput.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace {
@@ -117,6 +118,41 @@ TEST(EditInputTest, ChangeBetweenFindsTheOneInsertion) {
         EXPECT_EQ(change.start, row.start);
         EXPECT_EQ(change.end, row.end);
         EXPECT_EQ(Utf8(std::u32string(change.inserted)), Utf8(row.inserted));
+    }
+}
+
+// What a backend relies on when it sees only the text an edit would give: the change found
+// rebuilds that text, and judging the kept text again, as Qt does when the rule replaced the
+// user's text, keeps it as it is and refuses nothing.
+TEST(EditInputTest, JudgingTheKeptTextAgainChangesNothing) {
+    const std::u32string alphabet = U"ab1\u03A9\n";
+    std::mt19937 random(20261222);
+    const auto randomText = [&](std::size_t most) {
+        std::u32string text(random() % (most + 1), U' ');
+        for (char32_t& c : text)
+            c = alphabet[random() % alphabet.size()];
+        return text;
+    };
+    for (int round = 0; round < 5000; ++round) {
+        const EditLimits limits = round % 2 ? Text(random() % 6) : Digits(random() % 6);
+        const std::u32string before = randomText(8);
+        const std::size_t start = random() % (before.size() + 1);
+        const std::size_t end = start + random() % (before.size() - start + 1);
+        const std::u32string inserted = randomText(8);
+        const std::u32string after = before.substr(0, start) + inserted + before.substr(end);
+        SCOPED_TRACE(Utf8(before) + " -> " + Utf8(after));
+
+        const EditChange change = ChangeBetween(before, after, start + inserted.size());
+        ASSERT_EQ(Utf8(before.substr(0, change.start) + std::u32string(change.inserted) +
+                       before.substr(change.end)),
+                  Utf8(after));
+        const EditOutcome kept =
+            InsertIntoEdit(before, change.start, change.end, change.inserted, limits);
+        const EditChange again = ChangeBetween(before, kept.text, kept.cursor);
+        const EditOutcome judgedAgain =
+            InsertIntoEdit(before, again.start, again.end, again.inserted, limits);
+        ASSERT_EQ(Utf8(judgedAgain.text), Utf8(kept.text));
+        ASSERT_EQ(judgedAgain.refused, 0u);
     }
 }
 
