@@ -4,15 +4,19 @@
 // reading back from a fresh mount what reached the image.
 
 #include "rename/NoReplaceRename.h"
+#include "tests/common/ChildProcess.h"
 #include "tests/common/ScratchFolder.h"
+#include "tests/common/SyscallFilter.h"
 #include "tests/hardening/FileSystemImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -153,6 +157,31 @@ TEST_P(RenameOnFileSystemTest, CaseOnlyRenameNeverReplacesFileOfThatSpelling) {
     EXPECT_EQ(SortedEntries(folder), (std::vector<std::string>{"Track.mp3", "track.mp3"}));
     EXPECT_TRUE(HoldsAudio(folder + "/track.mp3"));
     EXPECT_EQ(ReadBytes(folder + "/Track.mp3"), "other");
+}
+
+// The second step of a case-only rename fails: the new name cannot be created. The file must go
+// back under its old name, whole, and nothing else may stay in the folder.
+TEST_P(RenameOnFileSystemTest, CaseOnlyRenameGoesBackWhenSecondStepFails) {
+    if (!GetParam().foldsCase || GetParam().hardLinks || GetParam().noReplaceFlag)
+        GTEST_SKIP() << "only where both steps reserve their new name (FAT, exFAT through FUSE)";
+    const std::string folder = MakeFolder("music");
+    const std::string oldPath = folder + "/track.mp3";
+    const std::string newPath = folder + "/Track.mp3";
+    ASSERT_TRUE(WriteBytes(oldPath, AudioBytes()));
+    constexpr unsigned CHILD_SECONDS = 10;
+    const int code = RunInChild(
+        [&] {
+            // Only opening the new path itself is refused: the temporary name and the way back
+            // stay open.
+            if (!FailCalls({{SYS_openat, EACCES, 1, newPath.c_str()}}))
+                return 255;
+            return NoReplaceRename(oldPath.c_str(), newPath.c_str()) ? 0 : errno;
+        },
+        CHILD_SECONDS);
+    EXPECT_EQ(code, EACCES);
+    ExpectCleanAfterRemount();
+    EXPECT_EQ(SortedEntries(folder), std::vector<std::string>{"track.mp3"});
+    EXPECT_TRUE(HoldsAudio(oldPath));
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, RenameOnFileSystemTest,

@@ -1,46 +1,20 @@
 #include "rename/NoReplaceRename.h"
 #include "tests/common/ChildProcess.h"
 #include "tests/common/ScratchFolder.h"
+#include "tests/common/SyscallFilter.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstddef>
 #include <initializer_list>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
 const char* const BYTES = "audio\x01\x02TAG";
 constexpr unsigned CHILD_SECONDS = 10; // a blocked call ends the child instead of the test
-
-// A system call and the error it is to fail with.
-struct FailingCall {
-    long number;
-    int error;
-};
-
-// Makes the calls fail with their errors in the calling process from now on, as a file system
-// without RENAME_NOREPLACE or hard links, or a kernel without renameat2, would.
-bool FailCalls(std::initializer_list<FailingCall> calls) {
-    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (const FailingCall& call : calls) {
-        filter.push_back(
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call.number), 0, 1));
-        filter.push_back(
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (call.error & SECCOMP_RET_DATA)));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
 
 // The outcome of one rename: success, or the error it left in errno.
 struct Attempt {
