@@ -1,5 +1,6 @@
 #include "platform/qt/DialogWidget.h"
 
+#include "platform/WindowPlacement.h"
 #include "platform/WindowTable.h"
 #include "platform/WndDispatch.h"
 #include "platform/qt/DialogControls.h"
@@ -138,11 +139,16 @@ void DialogWidget::Release() {
     m_loop = nullptr;
 }
 
+// Centring alone put a window larger than a small screen at negative coordinates, with its title
+// bar and first buttons off screen. move() places the frame.
 void DialogWidget::Centre() {
     const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect area =
-        over && over->isVisible() ? over->frameGeometry() : screen()->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    const QRect available = screen()->availableGeometry();
+    const QRect area = over && over->isVisible() ? over->frameGeometry() : available;
+    const QSize frame = frameGeometry().size();
+    const CRect place =
+        CentredWindowPlace(FromQt(area), frame.width(), frame.height(), FromQt(available));
+    move(place.left, place.top);
 }
 
 void DialogWidget::Open(bool modal) {

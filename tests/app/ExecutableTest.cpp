@@ -3,47 +3,14 @@
 #include "tests/app/XvfbSession.h"
 #include "tests/common/ScratchFolder.h"
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
 using Window = XvfbSession::Window;
 
 constexpr const char* kCaptionStart = "Brisktune   V1.01  (";
-
-// The program runs with a runtime folder of its own, as a desktop session gives it.
-pid_t StartProgram(const std::string& display, const std::string& runtimeFolder) {
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        unsetenv("WAYLAND_DISPLAY");
-        execl(BRISKTUNE_EXECUTABLE, BRISKTUNE_EXECUTABLE, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return child;
-}
-
-// The exit status, or -1 when the program is still running after a few seconds (it is killed).
-int WaitForExit(pid_t child) {
-    int status = 0;
-    for (int tries = 0; tries < 200; ++tries) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1;
-}
 
 struct EndCase {
     const char* name;
@@ -67,15 +34,15 @@ TEST_P(ExecutableTest, EndsWithExitCodeZero) {
         GTEST_SKIP() << "no Xvfb";
     XvfbSession session;
     ASSERT_TRUE(session.Start());
-    const pid_t program = StartProgram(session.DisplayName(), m_runtimeFolder.Path());
+    const pid_t program = session.StartProgram(m_runtimeFolder.Path());
     ASSERT_GT(program, 0);
     const Window window = session.WaitForWindow(kCaptionStart);
     if (window == 0) {
-        WaitForExit(program);
+        XvfbSession::WaitForExit(program);
         FAIL() << "the main window did not appear";
     }
     GetParam().end(session, window);
-    EXPECT_EQ(WaitForExit(program), 0);
+    EXPECT_EQ(XvfbSession::WaitForExit(program), 0);
 }
 
 const EndCase kEndCases[] = {

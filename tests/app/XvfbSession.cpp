@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <poll.h>
 #include <sys/wait.h>
 #include <thread>
@@ -39,7 +40,7 @@ bool XvfbSession::Available() {
     return access(kServer, X_OK) == 0;
 }
 
-bool XvfbSession::Start() {
+bool XvfbSession::Start(const char* screen) {
     int fds[2];
     if (pipe(fds) != 0)
         return false;
@@ -47,8 +48,8 @@ bool XvfbSession::Start() {
     if (m_server == 0) {
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
-        execl(kServer, kServer, "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-              "-nolisten", "tcp", static_cast<char*>(nullptr));
+        execl(kServer, kServer, "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
+              "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -59,6 +60,42 @@ bool XvfbSession::Start() {
     m_displayName = ":" + number;
     m_display = XOpenDisplay(m_displayName.c_str());
     return m_display != nullptr;
+}
+
+pid_t XvfbSession::StartProgram(const std::string& runtimeFolder, const Environment& more) const {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("DISPLAY", m_displayName.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        for (const auto& [name, value] : more)
+            setenv(name.c_str(), value.c_str(), 1);
+        execl(BRISKTUNE_EXECUTABLE, BRISKTUNE_EXECUTABLE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+int XvfbSession::WaitForExit(pid_t program) {
+    int status = 0;
+    for (int tries = 0; tries < 200; ++tries) {
+        if (waitpid(program, &status, WNOHANG) == program)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(program, SIGKILL);
+    waitpid(program, &status, 0);
+    return -1;
+}
+
+XvfbSession::Geometry XvfbSession::GeometryOf(Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, window, &attributes);
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
 }
 
 std::string XvfbSession::TitleOf(Window window) {

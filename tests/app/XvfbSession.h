@@ -4,6 +4,8 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 struct _XDisplay;
 
@@ -17,12 +19,25 @@ public:
     XvfbSession& operator=(const XvfbSession&) = delete;
 
     static bool Available(); // the server program is installed
-    bool Start();            // false when the server did not come up within a few seconds
+    // Starts the server with one screen of this size ("1280x1024x24"); false when it did not come
+    // up within a few seconds.
+    bool Start(const char* screen = "1280x1024x24");
     const std::string& DisplayName() const { return m_displayName; }
+
+    // Starts the real program on this display with a runtime folder of its own, as a desktop
+    // session gives it, and these environment variables besides.
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+    pid_t StartProgram(const std::string& runtimeFolder, const Environment& more = {}) const;
+    // The exit status, or -1 when the program is still running after a few seconds (it is killed).
+    static int WaitForExit(pid_t program);
 
     // The mapped top-level window whose title begins with the prefix, or 0 after a few seconds.
     Window WaitForWindow(const std::string& titlePrefix);
     std::string TitleOf(Window window);
+    struct Geometry {
+        int x, y, width, height; // pixels, x and y on the root window
+    };
+    Geometry GeometryOf(Window window);
     // The close request of a window manager (WM_DELETE_WINDOW), as the close box sends it.
     void RequestClose(Window window);
     // Gives the window the input focus, then presses and releases the key with Alt held.
