@@ -66,7 +66,8 @@ constexpr ControlTemplate kControls[] = {
     {K::Label, IDC_STATIC, "%n - Track Number", 253, 290, 65, 10, 0},
     {K::Label, IDC_STATIC, "%t - Song Title", 253, 280, 50, 10, 0},
     {K::Label, IDC_STATIC, "%a - Artist Name", 323, 280, 65, 10, 0},
-    {K::Label, IDC_STATIC, "%l - Album Name", 393, 280, 53, 10, 0},
+    // 57 wide, not 53: the text is 96 pixels at 96 dpi, and 53 units gave 93.
+    {K::Label, IDC_STATIC, "%l - Album Name", 393, 280, 57, 10, 0},
     {K::Label, IDC_STATIC, "%y - Year", 393, 290, 38, 10, 0},
     {K::Label, IDC_STATIC, "%g - Genre", 323, 290, 60, 10, 0},
     {K::Label, IDC_STATIC, "%c - Comment", 253, 300, 65, 8, 0},

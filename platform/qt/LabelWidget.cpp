@@ -11,15 +11,9 @@ LabelWidget::LabelWidget(const QString& text, bool wrap, QWidget* parent) : QLab
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-// The text is laid out at the label's width; the first line is always drawn, each further line
-// only when it ends inside the label.
-void LabelWidget::paintEvent(QPaintEvent* event) {
-    if (!wordWrap()) {
-        QLabel::paintEvent(event);
-        return;
-    }
+// The first line is always drawn, each further line only when it ends inside the label.
+int LabelWidget::LayOut(QTextLayout& layout) const {
     const QRect area = contentsRect();
-    QTextLayout layout(text(), font());
     QTextOption option(alignment());
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -30,13 +24,36 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
         line.setLineWidth(area.width());
         line.setPosition(QPointF(0, top));
         top += line.height();
-        if (shown > 0 && top > area.height())
-            break;
-        ++shown;
+        if (shown == 0 || top <= area.height())
+            ++shown;
     }
     layout.endLayout();
+    return shown;
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+    if (!wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QTextLayout layout(text(), font());
+    const int shown = LayOut(layout);
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     for (int index = 0; index < shown; ++index)
-        layout.lineAt(index).draw(&painter, area.topLeft());
+        layout.lineAt(index).draw(&painter, contentsRect().topLeft());
+}
+
+// A word wider than the label overflows its line and is cut at the label's edge.
+bool LabelWidget::ShowsWholeText() const {
+    const int width = contentsRect().width();
+    if (!wordWrap())
+        return fontMetrics().horizontalAdvance(text()) <= width;
+    QTextLayout layout(text(), font());
+    if (LayOut(layout) < layout.lineCount())
+        return false;
+    for (int index = 0; index < layout.lineCount(); ++index)
+        if (layout.lineAt(index).naturalTextWidth() > width)
+            return false;
+    return fontMetrics().height() <= contentsRect().height();
 }

@@ -64,6 +64,9 @@ CString DialogCaption(CWnd& dialog);
 // The pixel rows of a control, counted from its top, on which it paints anything but its
 // background colour.
 std::vector<int> InkedRows(CWnd& dialog, int id);
+// The texts of the visible labels (static texts) that do not show their whole text: a line cut
+// off below, or a word wider than the label.
+std::vector<CString> CutLabels(CWnd& dialog);
 // The name assistive tools read for a control ("" when it has none).
 CString AccessibleName(CWnd& dialog, int id);
 // Lets queued window-system events run (painting, deferred deletes).

@@ -142,4 +142,10 @@ TEST_F(TemplateTest, ShownControlsFitAndDoNotOverlap) {
     EXPECT_EQ(placed.size(), 32u);
 }
 
+// Measured at the test's 96 dpi in the stand-in font: a label too small for its text drops its
+// last line ("%l - Album Name" showed as "%l - Album").
+TEST_F(TemplateTest, EveryLabelShowsItsWholeText) {
+    EXPECT_EQ(UiDriver::CutLabels(Dlg()), std::vector<CString>{});
+}
+
 } // namespace

@@ -74,6 +74,14 @@ TEST_F(DialogGeometryTest, LabelsShowOnlyWholeLines) {
     EXPECT_GT(two.back(), one.back() + 2); // the second line, below the first
 }
 
+// Each label with the long text is cut, by its height or, without word wrap, by its width; the
+// short text fits.
+TEST_F(DialogGeometryTest, CutLabelsAreFound) {
+    Open(IDD_TEST_LABELS);
+    EXPECT_EQ(UiDriver::CutLabels(*m_dlg),
+              std::vector<CString>(4, "one two three four five six seven eight nine ten"));
+}
+
 TEST_F(DialogGeometryTest, MissingTemplateOpensNothing) {
     CTestDlg missing(999);
     EXPECT_FALSE(missing.Create());

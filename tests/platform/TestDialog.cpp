@@ -88,6 +88,8 @@ constexpr ControlTemplate kLabelControls[] = {
     {K::Label, IDC_ONE_LINE, kLongText, 10, 10, 40, 9, 0},
     {K::Label, IDC_ALMOST_TWO_LINES, kLongText, 60, 10, 40, 15, 0},
     {K::Label, IDC_TWO_LINES, kLongText, 110, 10, 40, 18, 0},
+    {K::Label, IDC_STATIC, "one two", 10, 25, 40, 9, 0},
+    {K::Label, IDC_STATIC, kLongText, 60, 28, 40, 9, CTL_NOWORDWRAP},
 };
 constexpr DialogTemplate kLabelsDialog{
     IDD_TEST_LABELS, "Labels", "MS Sans Serif", 8, 160, 40, DLG_SYSMENU, kLabelControls, {}, {}};

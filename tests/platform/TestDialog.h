@@ -32,7 +32,9 @@ constexpr int IDC_HIDDEN_EDIT = 2009;
 constexpr int IDC_LOCKED_DEFAULT = 2010;
 constexpr int IDC_UNSORTED_COMBO = 2011;
 
-// Labels of IDD_TEST_LABELS, as high as one line, almost two lines, and two whole lines.
+// Labels of IDD_TEST_LABELS, as high as one line, almost two lines, and two whole lines, all too
+// small for their text; two more labels have no number: a short text that fits, and the long
+// text without word wrap.
 constexpr int IDC_ONE_LINE = 2101;
 constexpr int IDC_ALMOST_TWO_LINES = 2102;
 constexpr int IDC_TWO_LINES = 2103;

@@ -4,6 +4,7 @@
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/EditWidget.h"
+#include "platform/qt/LabelWidget.h"
 #include "platform/qt/ListView.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/testing/InputEvents.h"
@@ -275,6 +276,15 @@ std::vector<int> InkedRows(CWnd& dialog, int id) {
             rows.push_back(y);
     }
     return rows;
+}
+
+std::vector<CString> CutLabels(CWnd& dialog) {
+    std::vector<CString> cut;
+    if (DialogWidget* window = WindowOf(dialog))
+        for (const LabelWidget* label : window->findChildren<LabelWidget*>())
+            if (label->isVisible() && !label->ShowsWholeText())
+                cut.push_back(FromQt(label->text()));
+    return cut;
 }
 
 CString AccessibleName(CWnd& dialog, int id) {
