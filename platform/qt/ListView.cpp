@@ -4,8 +4,11 @@
 #include "platform/Resource.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 
@@ -148,4 +151,27 @@ bool ListView::MoveByKey(const QKeyEvent& event) {
 int ListView::PageRows() const {
     const int rowHeight = verticalHeader()->defaultSectionSize();
     return rowHeight > 0 ? std::max(1, viewport()->height() / rowHeight) : 1;
+}
+
+// The tooltip is the whole text of a cut cell (the end of a long path is the file's name), and
+// nothing for a cell that shows all of its text.
+bool ListView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+    if (IsCut(index, text))
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+// The cell draws its text between two margins of the style's focus frame and one pixel.
+bool ListView::IsCut(const QModelIndex& index, const QString& text) const {
+    if (text.isEmpty())
+        return false;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) > visualRect(index).width() - 2 * margin;
 }

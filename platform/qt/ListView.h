@@ -1,7 +1,8 @@
 #pragma once
 // The widget of a list control in report view: a table of text rows over ListModel, one selected
 // row at most, a callback for every mouse click inside it, after the click has changed the
-// selection, and another for every key press that selected another row. Private to platform/.
+// selection, and another for every key press that selected another row. A cell whose text is cut
+// shows it whole as a tooltip. Private to platform/.
 
 #include "platform/Types.h"
 #include "platform/qt/ListModel.h"
@@ -28,10 +29,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     bool MoveByKey(const QKeyEvent& event);
     int PageRows() const;
+    bool IsCut(const QModelIndex& index, const QString& text) const;
 
     ListModel* m_model;
     bool m_leftPressed = false;

@@ -25,6 +25,9 @@ void ClickControl(CWnd& dialog, int id);
 // rows.
 void ClickListRow(CWnd& dialog, int listId, int row);
 void ClickListBesideRows(CWnd& dialog, int listId);
+// Rests the mouse on a cell of a list control as for a tooltip; gives the tooltip's text ("" when
+// none shows) and hides it again.
+CString ListCellToolTip(CWnd& dialog, int listId, int row, int column);
 // Gives the control the focus with a click, then types the text key by key (UTF-8).
 void TypeText(CWnd& dialog, int id, const char* text);
 // The text on the clipboard, for a paste with "Ctrl+V" or the context menu.

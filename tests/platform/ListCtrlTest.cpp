@@ -225,6 +225,30 @@ TEST_F(ListCtrlTest, RowsInsertedWithRedrawOffShowInPlace) {
     EXPECT_EQ(List().GetItemText(2, 1), "title of c");
 }
 
+// A cell too narrow for its text shows it whole as a tooltip; a cell that shows all has none.
+TEST_F(ListCtrlTest, CutCellShowsItsWholeTextAsTooltip) {
+    const std::string longPath = "/m/" + std::string(60, 'n') + "/track.mp3"; // after "/m/a"
+    List().InsertItem(0, "/m/a");
+    List().InsertItem(1, longPath.c_str());
+    List().SetItemText(0, 1, "Short");
+    List().SetItemText(1, 1, "A title far too long for its narrow column");
+    struct Tip {
+        int row, column;
+        std::string expected;
+    };
+    const Tip tips[] = {
+        {0, 0, ""},
+        {0, 1, ""},
+        {1, 0, longPath},
+        {1, 1, "A title far too long for its narrow column"},
+    };
+    for (const Tip& tip : tips) {
+        SCOPED_TRACE(testing::Message() << tip.row << "," << tip.column);
+        EXPECT_EQ(UiDriver::ListCellToolTip(*m_dlg, IDC_LIST, tip.row, tip.column).Bytes(),
+                  tip.expected);
+    }
+}
+
 // Many rows in reverse and in shuffled order: every one lands in place, is found again, and a
 // re-sort after a change moves the selected row with its text.
 TEST_F(ListCtrlTest, ManyRowsStayOrderedAndFindable) {

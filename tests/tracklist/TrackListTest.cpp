@@ -191,3 +191,11 @@ TEST_F(TrackListTest, ProgressRangeIsTheFullRowCount) {
     EXPECT_EQ(Cell(ROWS - 1, COL_GENRE), "(none)");
     EXPECT_EQ(FieldText(IDC_STATUS), "Reading MP3 Tags...done");
 }
+
+// The Path column cuts a long path at its end, the file's name: the tooltip shows it whole.
+TEST_F(TrackListTest, CutPathShowsWholeAsTooltip) {
+    const CString path = MakeTaggedFile((std::string(40, 'x') + " long name.mp3").c_str(), "T");
+    AddFiles({path});
+    EXPECT_EQ(UiDriver::ListCellToolTip(Dlg(), IDC_FILE_LIST, 0, COL_PATH), path);
+    EXPECT_EQ(UiDriver::ListCellToolTip(Dlg(), IDC_FILE_LIST, 0, COL_TITLE), "");
+}

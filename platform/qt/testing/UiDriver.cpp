@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 namespace UiDriver {
@@ -103,6 +105,23 @@ void ClickListBesideRows(CWnd& dialog, int listId) {
         return;
     }
     ClickInView(list, beside);
+}
+
+CString ListCellToolTip(CWnd& dialog, int listId, int row, int column) {
+    auto* list = ControlAs<ListView>(dialog, listId);
+    const QModelIndex index = list ? list->model()->index(row, column) : QModelIndex();
+    if (!index.isValid())
+        return CString();
+    list->scrollTo(index);
+    const QPoint pos = list->visualRect(index).center();
+    QHelpEvent help(QEvent::ToolTip, pos, list->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(list->viewport(), &help);
+    const CString text = QToolTip::isVisible() ? FromQt(QToolTip::text()) : CString();
+    // QToolTip::hideText() lets the tip fade out for a while; the next question needs it gone.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel"))
+            window->hide();
+    return text;
 }
 
 void TypeText(CWnd& dialog, int id, const char* text) {
