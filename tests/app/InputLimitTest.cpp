@@ -239,7 +239,7 @@ private:
     int m_eventBase = 0;
 };
 
-// The way of issue reports: a middle click pasting the primary selection skipped every check.
+// A middle click pasting the primary selection once skipped every check of the field.
 TEST_F(InputLimitTest, MiddleClickAndTypingObeyTheLimitsAndBeep) {
     if (!RunsOnX11())
         return;
