@@ -10,6 +10,7 @@ bool CBrisktuneApp::InitInstance() {
     AfxSetResourceHandle(&g_resources);
 
     CBrisktuneDlg dlg;
+    dlg.m_startPaths = m_arguments; // brisktune [FILE|FOLDER]...
     m_pMainWnd = &dlg;
     // Destroying the window posts the quit request that ends this run; its result is not used.
     dlg.DoModal();

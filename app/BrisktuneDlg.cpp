@@ -3,6 +3,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/BrisktuneDlgColumns.h"
+#include "platform/DropFiles.h"
 #include "platform/Menu.h"
 #include "platform/PaintDC.h"
 #include "platform/Resource.h"
@@ -65,6 +66,7 @@ const AFX_MSGMAP* CBrisktuneDlg::GetMessageMap() const {
         OnWmPaint(&D::OnPaint),
         OnWmQueryDragIcon(&D::OnQueryDragIcon),
         OnBnClicked(IDC_ADD_FILES, &D::OnAddFiles),
+        OnWmDropFiles(&D::OnDropFiles),
         OnBnClicked(IDC_CLEAR_LIST, &D::OnClearList),
         OnNotify(NM_CLICK, IDC_FILE_LIST, &D::OnClickFileList),
         OnNotify(LVN_ITEMCHANGED, IDC_FILE_LIST, &D::OnItemChangedFileList),
@@ -114,6 +116,10 @@ bool CBrisktuneDlg::OnInitDialog() {
     m_namePatternEdit.SetWindowText(kDefaultNamePattern);
     FillGenreCombo(m_genreCombo);
     LimitFields(*this);
+    DragAcceptFiles(true);
+    // The command line's files arrive as a drop does, once the window is shown and running.
+    if (!m_startPaths.empty())
+        PostMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(AfxNewDropFiles(m_startPaths)));
     return true; // focus to the first tab stop, the track field
 }
 

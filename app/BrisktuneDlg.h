@@ -3,6 +3,7 @@
 // subsystem they belong to:
 //   app/BrisktuneDlg.cpp                  members, data exchange, message map, start-up, about
 //   tracklist/BrisktuneDlgTrackList.cpp   adding files, reading tags, clearing the list
+//   tracklist/BrisktuneDlgDropFiles.cpp   adding dropped files and the command line's
 //   tracklist/BrisktuneDlgEditFields.cpp  the edit fields and the rows, "All ->" buttons
 //   tracklist/BrisktuneDlgWriteTags.cpp   writing all tags
 //   rename/BrisktuneDlgRename.cpp         the name pattern and renaming all files
@@ -54,13 +55,18 @@ public:
     CString m_pathText;
 
     HICON m_hIcon;
-    int m_currentRow;     // the row the edit fields stand for, or -1
+    int m_currentRow; // the row the edit fields stand for, or -1
+    // Files and folders to add once the window runs (the command line's); set before it opens.
+    std::vector<CString> m_startPaths;
     CRowFiles m_rowFiles; // what each row's file held when last read or written
 
     // Track list (tracklist/).
     bool IsPathInList(const CString& path) const;
     // Adds a row for every path not yet in the list, in the order given, then reads all tags.
     void AddPaths(const std::vector<CString>& paths);
+    // Adds the files that dropped or given paths stand for (folders searched for MP3 files), as
+    // AddPaths; nothing happens when they stand for no file.
+    void AddGivenPaths(const std::vector<CString>& paths);
     void ReadAllTags();
     void LoadSelectedRow();
     void StoreFieldsInRow(int row);
@@ -80,6 +86,7 @@ public:
 
     // Command handlers, routed by the message map.
     void OnAddFiles();
+    void OnDropFiles(HDROP hDropInfo);
     void OnClearList();
     void OnClickFileList(NMHDR* pNMHDR, LRESULT* pResult);
     void OnItemChangedFileList(NMHDR* pNMHDR, LRESULT* pResult); // a key selected another row

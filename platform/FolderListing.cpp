@@ -36,16 +36,24 @@ bool KnownKind(unsigned char type, FolderEntry::Kind& kind) {
     }
 }
 
+// A link, or an entry whose type readdir did not tell: the kind of what it leads to.
+void LookUp(const std::string& path, FolderEntry& entry) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        entry.kind = FolderEntry::Kind::Other;
+        return;
+    }
+    entry.link = S_ISLNK(status.st_mode);
+    entry.kind = entry.link ? KindOfPath(path) : KindOfMode(status.st_mode);
+}
+
 // Looks up the entries at these indexes, shared out among a few threads.
 void LookUpKinds(const std::string& folder, std::vector<FolderEntry>& entries,
                  const std::vector<std::size_t>& unknown) {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < unknown.size(); i = next++) {
-            FolderEntry& entry = entries[unknown[i]];
-            const FolderEntry::Kind kind = KindOfPath(folder + "/" + entry.name);
-            // A link to nothing is still an entry the user may choose.
-            entry.kind = kind == FolderEntry::Kind::Folder ? kind : FolderEntry::Kind::File;
+            LookUp(folder + "/" + entries[unknown[i]].name, entries[unknown[i]]);
         }
     };
     std::vector<std::thread> threads;
@@ -58,7 +66,8 @@ void LookUpKinds(const std::string& folder, std::vector<FolderEntry>& entries,
 
 } // namespace
 
-bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                const std::function<void(std::size_t)>& onProgress) {
     entries.clear();
     DIR* listing = opendir(folder.c_str());
     if (listing == nullptr)
@@ -71,7 +80,9 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
         FolderEntry::Kind kind = FolderEntry::Kind::Other;
         if (!KnownKind(entry->d_type, kind))
             unknown.push_back(entries.size());
-        entries.push_back(FolderEntry{name, kind});
+        entries.push_back(FolderEntry{name, kind, entry->d_type == DT_LNK});
+        if (onProgress && entries.size() % 1000 == 0)
+            onProgress(entries.size());
     }
     closedir(listing);
     LookUpKinds(folder, entries, unknown);

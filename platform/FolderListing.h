@@ -5,18 +5,22 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 struct FolderEntry {
-    enum class Kind { File, Folder, Other };
-    std::string name; // without the folder
+    enum class Kind { File, Folder, Other }; // File: a regular file; Other: a pipe, a device...
+    std::string name;                        // without the folder
     Kind kind;
+    bool link = false; // a symbolic link; kind is then what it leads to (Other: nothing)
 };
 
 // Every entry of the folder but "." and "..", in the order readdir gives them. The kind comes
-// from readdir's entry type; only links (a link to a folder counts as a folder, any other link
-// as a file) and entries whose type the file system does not tell are looked up, several at
-// once, so that a folder on a slow share costs few round trips. false when the folder cannot
-// be read (the entries are then empty).
-bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
+// from readdir's entry type; only links and entries whose type the file system does not tell are
+// looked up, several at once, so that a folder on a slow share costs few round trips. false when
+// the folder cannot be read (the entries are then empty). onProgress, when given, hears the
+// number of entries read so far every thousand entries.
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
+                const std::function<void(std::size_t)>& onProgress = {});
 
 // The kind of what a path names now, links followed; Other also when nothing is there.
 FolderEntry::Kind KindOfPath(const std::string& path);

@@ -25,6 +25,7 @@ enum class AfxSig {
     vwl,     // void (UINT, LPARAM)     WM_SYSCOMMAND
     hv,      // HICON ()                WM_QUERYDRAGICON
     vNotify, // void (NMHDR*, LRESULT*) WM_NOTIFY
+    vDrop,   // void (HDROP)            WM_DROPFILES
 };
 
 // One handler of any of the signatures above; nSig says which member is set. Handlers of derived
@@ -34,6 +35,7 @@ union AfxHandler {
     void (CWnd::*vwl)(UINT, LPARAM);
     HICON (CWnd::*hv)();
     void (CWnd::*vNotify)(NMHDR*, LRESULT*);
+    void (CWnd::*vDrop)(HDROP);
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -74,4 +76,9 @@ template <class T> AFX_MSGMAP_ENTRY OnWmQueryDragIcon(HICON (T::*handler)()) {
 
 template <class T> AFX_MSGMAP_ENTRY OnWmClose(void (T::*handler)()) {
     return {WM_CLOSE, 0, 0, AfxSig::vv, {.vv = static_cast<void (CWnd::*)()>(handler)}};
+}
+
+template <class T> AFX_MSGMAP_ENTRY OnWmDropFiles(void (T::*handler)(HDROP)) {
+    using Base = void (CWnd::*)(HDROP);
+    return {WM_DROPFILES, 0, 0, AfxSig::vDrop, {.vDrop = static_cast<Base>(handler)}};
 }

@@ -14,6 +14,8 @@ using LRESULT = std::intptr_t;
 // Opaque handles: a window, an icon resource, a painting context.
 struct HWND__;
 using HWND = HWND__*;
+struct DropFiles; // platform/DropFiles.h
+using HDROP = DropFiles*;
 struct IconResource;
 using HICON = const IconResource*;
 struct HDC__;
@@ -47,6 +49,7 @@ constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT WM_DROPFILES = 0x0233; // wParam: the HDROP of the files dropped
 
 // Notification codes.
 constexpr UINT BN_CLICKED = 0;

@@ -5,10 +5,12 @@
 // AfxWinMain (called by the layer's main) sets up the window system, names the program after its
 // executable (file name without folder and extension), calls InitInstance, and ends the process
 // with the code of the quit request (0), whatever InitInstance returned.
-// Leaves out: document templates, idle processing, the registry, command lines.
+// Leaves out: document templates, idle processing, the registry, command-line parsing.
 
 #include "platform/String.h"
 #include "platform/Types.h"
+
+#include <vector>
 
 class CWnd;
 
@@ -25,6 +27,9 @@ public:
 
     CString m_pszAppName; // the program's name, shown by message boxes without a caption
     CWnd* m_pMainWnd = nullptr;
+    // The command line's arguments after the program's name (the window system's own options
+    // taken out), as the bytes given; set before InitInstance.
+    std::vector<CString> m_arguments;
 
 protected:
     // Three-dimensional controls are what every current toolkit draws; nothing to switch on.

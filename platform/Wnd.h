@@ -2,8 +2,9 @@
 // CWnd: a window or control of a dialog, reached through its handle.
 //
 // Provides: window text, showing and hiding, enabling, immediate repaint (UpdateWindow), icons,
-// message boxes, destruction, and the dispatch of messages through message maps; and, for long
-// handlers, the painting of every window that waits for it (PaintPendingWindows).
+// message boxes, destruction, dropped files, and the dispatch of messages through message maps,
+// sent or posted; and, for long handlers, the painting of every window that waits for it
+// (PaintPendingWindows).
 // Leaves out: window creation outside dialogs, child enumeration, timers, the system menu (it is
 // out of reach of a program on Linux: GetSystemMenu gives nullptr).
 
@@ -53,6 +54,13 @@ public:
 
     // Routes a message through the message map chain; unmapped messages get default handling.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Routes the message once the window system's events queued now are handled; false for a
+    // window that is not a dialog. A WM_DROPFILES posted to a window that goes first is released.
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // A dialog takes dropped files (text/uri-list) anywhere on it, its controls included, and
+    // gets them as WM_DROPFILES after the drop has returned (platform/DropFiles.h).
+    void DragAcceptFiles(bool bAccept = true);
 
     virtual const AFX_MSGMAP* GetMessageMap() const;
 

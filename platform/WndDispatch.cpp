@@ -74,6 +74,9 @@ LRESULT CWndDispatch::Call(CWnd& window, const AFX_MSGMAP_ENTRY& entry, WPARAM w
         return 0;
     case AfxSig::hv:
         return reinterpret_cast<LRESULT>((window.*entry.pfn.hv)());
+    case AfxSig::vDrop:
+        (window.*entry.pfn.vDrop)(reinterpret_cast<HDROP>(wParam));
+        return 0;
     case AfxSig::vNotify: {
         LRESULT result = 0;
         (window.*entry.pfn.vNotify)(reinterpret_cast<NMHDR*>(lParam), &result);

@@ -6,11 +6,15 @@
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/ListView.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/WindowEvents.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -36,6 +40,8 @@ LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM wParam, LPARAM) {
         return 0;
     if (message == WM_CLOSE)
         dialog->DefaultClose();
+    else if (message == WM_DROPFILES)
+        DragFinish(reinterpret_cast<HDROP>(wParam)); // no handler took the files
     else if (message == WM_SYSCOMMAND && SystemCommandOf(wParam) == SC_MINIMIZE)
         dialog->showMinimized();
     else if (message == WM_SYSCOMMAND && SystemCommandOf(wParam) == SC_RESTORE)
@@ -255,6 +261,78 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
     m_inPaint = true;
     CWndDispatch::Send(*m_owner, WM_PAINT, 0, 0);
     m_inPaint = false;
+}
+
+bool DialogWidget::event(QEvent* event) {
+    if (event->type() == AcceptFilesRequest::Type()) {
+        AcceptFiles(static_cast<AcceptFilesRequest*>(event)->accept);
+        return true;
+    }
+    if (event->type() != PostedMessage::Type())
+        return QDialog::event(event);
+    auto* posted = static_cast<PostedMessage*>(event);
+    if (m_owner != nullptr) {
+        posted->delivered = true; // the handler owns what the message carries
+        CWndDispatch::Send(*m_owner, posted->message, posted->wParam, posted->lParam);
+    }
+    return true;
+}
+
+void DialogWidget::AcceptFiles(bool accept) {
+    m_acceptsFiles = accept;
+    setAcceptDrops(accept);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->acceptDrops()) {
+            child->removeEventFilter(this);
+            if (accept)
+                child->installEventFilter(this);
+        }
+}
+
+namespace {
+
+constexpr const char* kUriList = "text/uri-list";
+
+} // namespace
+
+void DialogWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_acceptsFiles && event->mimeData()->hasFormat(QLatin1String(kUriList)))
+        event->acceptProposedAction();
+}
+
+void DialogWidget::dragMoveEvent(QDragMoveEvent* event) {
+    if (m_acceptsFiles && event->mimeData()->hasFormat(QLatin1String(kUriList)))
+        event->acceptProposedAction();
+}
+
+// The uri-list is decoded here, byte by byte: Qt's own URLs turn bytes that are not UTF-8 into
+// replacement characters, and the file would look missing. The handler runs after the drop has
+// returned, so that the program that dragged is not held while the files are added.
+void DialogWidget::dropEvent(QDropEvent* event) {
+    if (!m_acceptsFiles || !event->mimeData()->hasFormat(QLatin1String(kUriList)))
+        return;
+    const QByteArray list = event->mimeData()->data(QLatin1String(kUriList));
+    std::vector<CString> paths = PathsOfUriList(list.toStdString());
+    event->acceptProposedAction();
+    if (!paths.empty())
+        QCoreApplication::postEvent(
+            this,
+            new PostedMessage(WM_DROPFILES,
+                              reinterpret_cast<WPARAM>(AfxNewDropFiles(std::move(paths))), 0));
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QDialog::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!m_acceptsFiles || !drop->mimeData()->hasFormat(QLatin1String(kUriList)))
+        return QDialog::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drop);
+    else
+        drop->acceptProposedAction();
+    return true;
 }
 
 // Tab walks the tab stops in creation order; Qt's own focus chain is never used.

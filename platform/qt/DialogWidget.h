@@ -36,13 +36,22 @@ public:
     bool InPaint() const { return m_inPaint; }
 
 protected:
+    // Messages posted to the owner, and the switch for drops of files (WindowEvents.h).
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The controls that take drops of their own (edit fields take text) pass files up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void reject() override;
 
 private:
+    // Drops of files (text/uri-list) anywhere on the window become WM_DROPFILES.
+    void AcceptFiles(bool accept);
     void CreateControls();
     void AddComboItems();
     void NameControls();
@@ -63,4 +72,5 @@ private:
     int* m_result = nullptr;
     bool m_ended = false;
     bool m_inPaint = false;
+    bool m_acceptsFiles = false;
 };

@@ -47,6 +47,9 @@ int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;
+    // What the window system's own options leave, as the bytes given.
+    for (int i = 1; i < s_argc; ++i)
+        app->m_arguments.emplace_back(argv[i]);
     // A start-up that leaves a window running waits here for the quit request, as a message loop.
     if (app->InitInstance() && AfxMainWidget() != nullptr) {
         QEventLoop loop;

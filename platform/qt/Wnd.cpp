@@ -5,9 +5,11 @@
 #include "platform/qt/AppState.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/WindowEvents.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
@@ -184,6 +186,20 @@ bool CWnd::IsIconic() const {
 void CWnd::GetClientRect(CRect* rect) const {
     const QWidget* widget = ToQt(m_hWnd);
     *rect = widget ? FromQt(widget->rect()) : CRect{};
+}
+
+bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    QWidget* widget = ToQt(m_hWnd);
+    if (widget == nullptr)
+        return false;
+    QCoreApplication::postEvent(widget, new PostedMessage(message, wParam, lParam));
+    return true;
+}
+
+void CWnd::DragAcceptFiles(bool bAccept) {
+    AcceptFilesRequest request(bAccept);
+    if (QWidget* widget = ToQt(m_hWnd))
+        QCoreApplication::sendEvent(widget, &request);
 }
 
 void CWnd::UpdateWindow() {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CWnd;
@@ -40,10 +41,11 @@ void MiddleClickControl(CWnd& dialog, int id);
 // A real right click in the middle of the control, then a click on the item of the context menu
 // it opened whose text is menuItem ("&" left out, e.g. "Paste"); false when there was none.
 bool PickContextMenuItem(CWnd& dialog, int id, const char* menuItem);
-// Drags text from elsewhere and drops it in the middle of the control; false when the control
-// did not take the drop.
+// Drags text from elsewhere and drops it in the middle of the control, through the window
+// system's calls for a drop; false when the window did not take it.
 bool DropText(CWnd& dialog, int id, const char* text);
-// The same with files, as a file manager drags them (their paths as text too).
+// The same with files, as a file manager drags them: a text/uri-list of their bytes, escaped,
+// and their paths as text too. id 0: on the dialog itself.
 bool DropFiles(CWnd& dialog, int id, const std::vector<CString>& paths);
 // Gives the control the focus with a click, then commits the text as an input method does
 // (a composed word, a character picked from a list), in one piece.
@@ -74,6 +76,8 @@ std::vector<CString> CutLabels(CWnd& dialog);
 CString AccessibleName(CWnd& dialog, int id);
 // Lets queued window-system events run (painting, deferred deletes).
 void ProcessEvents();
+// The same with a text/uri-list of exactly these bytes.
+bool DropUriList(CWnd& dialog, int id, const std::string& uriList);
 
 // After `milliseconds`, asks the window system to paint the whole dialog again, as when the
 // window is uncovered, and calls whenPainted() inside that paint; nothing once the object is gone.

@@ -31,8 +31,10 @@ TEST_F(InstallTest, PutsProgramIconAndDesktopFilesInPlace) {
 
     const std::string entry = ReadBytes(m_prefix / "share/applications/brisktune.desktop");
     EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
-    for (const char* line : {"\nExec=brisktune\n", "\nIcon=brisktune\n", "\nType=Application\n",
-                             "\nX-Brisktune-Version=1.01\n"}) {
+    // File managers offer to open MP3 files and folders with it, the paths as arguments.
+    for (const char* line :
+         {"\nExec=brisktune %F\n", "\nMimeType=audio/mpeg;audio/mp3;\n", "\nIcon=brisktune\n",
+          "\nType=Application\n", "\nX-Brisktune-Version=1.01\n"}) {
         SCOPED_TRACE(line);
         EXPECT_NE(entry.find(line), std::string::npos);
     }

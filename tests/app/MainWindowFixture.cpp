@@ -13,6 +13,14 @@ void MainWindowFixture::SetUp() {
     UiDriver::ProcessEvents();
 }
 
+void MainWindowFixture::RecreateWith(const std::vector<CString>& startPaths) {
+    m_dlg->DestroyWindow();
+    UiDriver::ProcessEvents();
+    m_dlg = std::make_unique<CBrisktuneDlg>();
+    m_dlg->m_startPaths = startPaths;
+    ASSERT_TRUE(m_dlg->Create());
+}
+
 void MainWindowFixture::TearDown() {
     if (m_dlg && m_dlg->GetSafeHwnd() != nullptr)
         m_dlg->DestroyWindow();

@@ -20,6 +20,9 @@ protected:
     void TearDown() override;
 
     CBrisktuneDlg& Dlg() { return *m_dlg; }
+    // Destroys the window and creates it again, with these files and folders to add once it
+    // runs, as the command line gives them.
+    void RecreateWith(const std::vector<CString>& startPaths);
 
     // The full path of a name in the test's folder.
     CString PathOf(const char* name) const;

@@ -66,7 +66,7 @@ TEST_F(TemplateTest, WindowMessagesAreRoutedOnce) {
         if (entry.nID == 0)
             ++windowMessages[entry.nMessage];
     const std::map<UINT, int> expected = {
-        {WM_SYSCOMMAND, 1}, {WM_PAINT, 1}, {WM_QUERYDRAGICON, 1}, {WM_CLOSE, 1}};
+        {WM_SYSCOMMAND, 1}, {WM_PAINT, 1}, {WM_QUERYDRAGICON, 1}, {WM_CLOSE, 1}, {WM_DROPFILES, 1}};
     EXPECT_EQ(windowMessages, expected);
 }
 

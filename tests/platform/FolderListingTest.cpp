@@ -11,8 +11,7 @@ namespace {
 
 using Kind = FolderEntry::Kind;
 
-// Every kind of entry a user's folder holds; links take the kind of their target, and a link to
-// nothing still lists as a file to choose.
+// Every kind of entry a user's folder holds; links take the kind of their target.
 TEST(FolderListingTest, ListsEveryEntryByItsBytesWithItsKind) {
     ScratchFolder scratch;
     scratch.CreateFile("song.mp3", "x");
@@ -25,13 +24,15 @@ TEST(FolderListingTest, ListsEveryEntryByItsBytesWithItsKind) {
     ASSERT_EQ(mkfifo(scratch.PathOf("pipe").c_str(), 0600), 0);
     std::vector<FolderEntry> entries;
     ASSERT_TRUE(ListFolder(scratch.Path(), entries));
-    std::map<std::string, Kind> kinds;
+    // A link carries the kind of what it leads to: Other for nothing.
+    std::map<std::string, std::pair<Kind, bool>> kinds;
     for (const FolderEntry& entry : entries)
-        kinds[entry.name] = entry.kind;
-    const std::map<std::string, Kind> expected = {
-        {"song.mp3", Kind::File}, {"caf\xE9.mp3", Kind::File}, {".hidden", Kind::File},
-        {"sub", Kind::Folder},    {"to sub", Kind::Folder},    {"to song", Kind::File},
-        {"dangling", Kind::File}, {"pipe", Kind::Other},
+        kinds[entry.name] = {entry.kind, entry.link};
+    const std::map<std::string, std::pair<Kind, bool>> expected = {
+        {"song.mp3", {Kind::File, false}}, {"caf\xE9.mp3", {Kind::File, false}},
+        {".hidden", {Kind::File, false}},  {"sub", {Kind::Folder, false}},
+        {"to sub", {Kind::Folder, true}},  {"to song", {Kind::File, true}},
+        {"dangling", {Kind::Other, true}}, {"pipe", {Kind::Other, false}},
     };
     EXPECT_EQ(kinds, expected);
 }

@@ -26,7 +26,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
-#include <QUrl>
+#include <QWindow>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace UiDriver {
 
@@ -61,18 +63,35 @@ void ClickInView(QAbstractItemView* view, QPoint pos) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
 }
 
-// A drag from another program entering the control and dropped in its middle.
+// A drag from another program entering the control and dropped in its middle, through the
+// window system's own calls, as a platform plugin makes them: the window finds the widget that
+// takes it.
 bool DropOn(QWidget* control, const QMimeData& data) {
     if (control == nullptr)
         return false;
-    const QPoint centre = control->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &enter);
-    if (!enter.isAccepted())
+    InputEvents::ActivateWindow(control);
+    QWindow* window = control->window()->windowHandle();
+    const QPoint point = control->mapTo(control->window(), control->rect().center());
+    const QPlatformDragQtResponse entered = QWindowSystemInterface::handleDrag(
+        window, &data, point, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+    if (!entered.isAccepted()) {
+        QWindowSystemInterface::handleDrag(window, nullptr, QPoint(), Qt::IgnoreAction,
+                                           Qt::NoButton, Qt::NoModifier); // the drag leaves
         return false;
-    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &drop);
-    return drop.isAccepted();
+    }
+    return QWindowSystemInterface::handleDrop(window, &data, point, Qt::CopyAction, Qt::LeftButton,
+                                              Qt::NoModifier)
+        .isAccepted();
+}
+
+// The control with that number, or the dialog itself for 0.
+QWidget* DropTarget(CWnd& dialog, int id) {
+    return id == 0 ? WindowOf(dialog) : ControlOf(dialog, id);
+}
+
+// A file: URI as file managers write one: every byte but the unreserved ones escaped.
+QByteArray FileUri(const CString& path) {
+    return "file://" + QByteArray::fromStdString(path.Bytes()).toPercentEncoding("/");
 }
 
 } // namespace
@@ -183,13 +202,14 @@ bool DropText(CWnd& dialog, int id, const char* text) {
 }
 
 bool DropFiles(CWnd& dialog, int id, const std::vector<CString>& paths) {
-    QList<QUrl> urls;
+    QByteArray uriList;
     for (const CString& path : paths)
-        urls.append(QUrl::fromLocalFile(ToQt(path)));
+        uriList += FileUri(path) + "\r\n";
     QMimeData data;
-    data.setUrls(urls); // file managers offer the paths as text too
+    data.setData(QStringLiteral("text/uri-list"), uriList);
+    // File managers offer the paths as text too.
     data.setText(ToQt(paths.empty() ? CString() : paths.front()));
-    return DropOn(ControlOf(dialog, id), data);
+    return DropOn(DropTarget(dialog, id), data);
 }
 
 void CommitInputMethodText(CWnd& dialog, int id, const char* text) {
@@ -352,6 +372,16 @@ void ProcessEvents() {
     // Windows destroyed by a handler are deleted once control is back at the top.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+} // namespace UiDriver
+
+namespace UiDriver {
+
+bool DropUriList(CWnd& dialog, int id, const std::string& uriList) {
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), QByteArray::fromStdString(uriList));
+    return DropOn(DropTarget(dialog, id), data);
 }
 
 } // namespace UiDriver

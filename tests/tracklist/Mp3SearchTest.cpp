@@ -1,0 +1,91 @@
+#include "tracklist/Mp3Search.h"
+#include "tests/common/ScratchFolder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class Mp3SearchTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(m_scratch.Path().empty()); }
+
+    std::string File(const std::string& name) const { return m_scratch.CreateFile(name, "x"); }
+    void Link(const std::string& target, const std::string& name) const {
+        ASSERT_EQ(symlink(target.c_str(), m_scratch.PathOf(name).c_str()), 0);
+    }
+    std::vector<std::string> Found(const std::vector<std::string>& given) const {
+        std::vector<CString> paths(given.begin(), given.end());
+        std::vector<std::string> found;
+        for (const CString& path : FindMp3Files(paths, {}))
+            found.push_back(path.Bytes());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    ScratchFolder m_scratch;
+};
+
+// A folder gives its MP3 files in every letter case, in nested folders too; other files, hidden
+// entries, pipes and what links to folders lead to are left out; links to files are taken.
+TEST_F(Mp3SearchTest, FolderGivesItsMp3FilesBelowIt) {
+    const std::string music = m_scratch.CreateFolder("music");
+    m_scratch.CreateFolder("music/sub");
+    m_scratch.CreateFolder("music/sub/deeper");
+    m_scratch.CreateFolder("music/weird.mp3");
+    m_scratch.CreateFolder("music/.Trash");
+    m_scratch.CreateFolder("other");
+    const std::vector<std::string> expected = {
+        File("music/B.MP3"),           File("music/a.mp3"),
+        File("music/c.Mp3"),           m_scratch.PathOf("music/song link.mp3"),
+        File("music/sub/d.mp3"),       File("music/sub/deeper/e.mp3"),
+        File("music/weird.mp3/g.mp3"),
+    };
+    for (const char* left : {"music/notes.txt", "music/x.mp3.txt", "music/mp3", "music/.mp3",
+                             "music/._a.mp3", "music/.Trash/old.mp3", "other/f.mp3"})
+        File(left);
+    Link("a.mp3", "music/song link.mp3");
+    Link("../other", "music/to other");
+    Link("loop.mp3", "music/loop.mp3");
+    Link("..", "music/sub/up");
+    ASSERT_EQ(mkfifo(m_scratch.PathOf("music/pipe.mp3").c_str(), 0600), 0);
+    EXPECT_EQ(Found({music}), expected);
+}
+
+// Given paths that are no file to read are left out without a hang; a file stands for itself,
+// whatever its name; a folder given twice is searched once.
+TEST_F(Mp3SearchTest, GivenPathsThatAreNoFileAreLeftOut) {
+    const std::string folder = m_scratch.CreateFolder("f");
+    const std::string inside = File("f/in.mp3");
+    const std::string notes = File("notes.txt");
+    ASSERT_EQ(mkfifo(m_scratch.PathOf("pipe.mp3").c_str(), 0600), 0);
+    Link("loop", "loop");
+    Link("f", "link to f");
+    const std::vector<std::string> given = {
+        m_scratch.PathOf("missing.mp3"),
+        m_scratch.PathOf("pipe.mp3"),
+        "/dev/null",
+        m_scratch.PathOf("loop"),
+        notes,
+        folder,
+        m_scratch.PathOf("link to f"),
+    };
+    EXPECT_EQ(Found(given), (std::vector<std::string>{inside, notes}));
+}
+
+TEST_F(Mp3SearchTest, LargeFolderReportsProgressWhileListed) {
+    const std::string big = m_scratch.CreateFolder("big");
+    for (int i = 0; i < 2500; ++i)
+        File("big/" + std::to_string(i) + ".mp3");
+    std::vector<std::size_t> reports;
+    const auto found =
+        FindMp3Files({CString(big)}, [&](std::size_t seen) { reports.push_back(seen); });
+    EXPECT_EQ(found.size(), 2500u);
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_LE(reports.front(), 1000u);
+}
+
+} // namespace
