@@ -53,3 +53,8 @@ CString AccessibleNameFromLabel(const CString& labelText) {
     const std::size_t last = name.find_last_not_of(" \t\n\v\f\r");
     return CString(name.substr(first, last - first + 1));
 }
+
+CString AccessibleNameOf(const AccessibleNameTemplate& name, const CString& labelText) {
+    const CString text(name.text != nullptr ? name.text : "");
+    return name.labelIndex < 0 ? text : text + AccessibleNameFromLabel(labelText);
+}

@@ -53,12 +53,17 @@ struct ComboItemsTemplate {
     std::span<const char* const> items;
 };
 
-// The label that names a control for assistive tools: the control's number and the creation index
-// of the label in the template. The name is the label's text without "&" and a trailing ":".
+// The name of a control for assistive tools: `text`, followed by the name the label at the
+// creation index labelIndex gives (-1: no label). {IDC_TITLE, 24} is "Title" when label 24 reads
+// "Title:", {IDC_ALL_TITLE, 24, "All -> "} is "All -> Title", {IDC_STATUS, -1, "Status"} is
+// "Status".
 struct AccessibleNameTemplate {
     int controlId;
     int labelIndex;
+    const char* text = "";
 };
+// The name the entry gives, with labelText the text of its label ("" when it has none).
+CString AccessibleNameOf(const AccessibleNameTemplate& name, const CString& labelText);
 // The name a label's text gives: without the mnemonic marks "&", then without one trailing ":",
 // then without blanks at either end ("&Title:" -> "Title").
 CString AccessibleNameFromLabel(const CString& labelText);

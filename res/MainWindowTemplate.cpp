@@ -92,6 +92,8 @@ constexpr int LabelIndex(std::string_view text) {
     return -1;
 }
 
+constexpr const char* kAllButton = "All -> "; // the six buttons are told apart by their field
+
 constexpr AccessibleNameTemplate kAccessibleNames[] = {
     {IDC_TRACK, LabelIndex("CD Track Number:")},
     {IDC_TITLE, LabelIndex("Title:")},
@@ -103,11 +105,20 @@ constexpr AccessibleNameTemplate kAccessibleNames[] = {
     {IDC_PATH, LabelIndex("File's Path:")},
     {IDC_NAME_PATTERN, LabelIndex("New name settings:")},
     {IDC_FILE_LIST, LabelIndex("MP3 Files:")},
+    {IDC_ALL_TITLE, LabelIndex("Title:"), kAllButton},
+    {IDC_ALL_ARTIST, LabelIndex("Artist:"), kAllButton},
+    {IDC_ALL_ALBUM, LabelIndex("Album:"), kAllButton},
+    {IDC_ALL_YEAR, LabelIndex("Year:"), kAllButton},
+    {IDC_ALL_GENRE, LabelIndex("Genre:"), kAllButton},
+    {IDC_ALL_COMMENT, LabelIndex("Comment:"), kAllButton},
+    {IDC_STATUS, -1, "Status"},
+    {IDC_PROGRESS, -1, "Progress"},
 };
 
+// A name without a text of its own needs its label in the template.
 constexpr bool AllLabelsFound() {
     for (const AccessibleNameTemplate& name : kAccessibleNames)
-        if (name.labelIndex < 0)
+        if (name.labelIndex < 0 && std::string_view(name.text).empty())
             return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/DialogControls.h"
 
 #include "platform/DropDownOrder.h"
+#include "platform/qt/Accessible.h"
 #include "platform/qt/EditWidget.h"
 #include "platform/qt/LabelWidget.h"
 #include "platform/qt/ListView.h"
@@ -51,6 +52,7 @@ QWidget* CreateIcon(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* CreateDropDownList(const ControlTemplate&, QWidget* parent) {
     auto* combo = new QComboBox(parent);
+    AnnounceChosenItem(combo);
     combo->setEditable(false);
     combo->setMaxVisibleItems(16);
     return combo;

@@ -3,6 +3,7 @@
 #include "platform/WindowPlacement.h"
 #include "platform/WindowTable.h"
 #include "platform/WndDispatch.h"
+#include "platform/qt/Accessible.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/ListView.h"
 #include "platform/qt/QtConvert.h"
@@ -60,6 +61,7 @@ DialogWidget::DialogWidget(CWnd& owner, const DialogTemplate& dialogTemplate, QW
     setSizeGripEnabled(false);
     setFixedSize(
         ToQt(DialogUnitsToPixels(FromQt(font()), 0, 0, m_template.cx, m_template.cy)).size());
+    MakeDialogAccessible(this);
     CreateControls();
     AddComboItems();
     NameControls();
@@ -110,11 +112,11 @@ void DialogWidget::AddComboItems() {
 void DialogWidget::NameControls() {
     for (const AccessibleNameTemplate& name : m_template.accessibleNames) {
         QWidget* control = Control(name.controlId);
-        if (control == nullptr || name.labelIndex < 0 ||
-            name.labelIndex >= static_cast<int>(m_controls.size()))
+        if (control == nullptr || name.labelIndex >= static_cast<int>(m_controls.size()))
             continue;
-        const CString label = FromQt(ControlText(m_controls[name.labelIndex]));
-        control->setAccessibleName(ToQt(AccessibleNameFromLabel(label)));
+        const CString label =
+            name.labelIndex < 0 ? CString() : FromQt(ControlText(m_controls[name.labelIndex]));
+        control->setAccessibleName(ToQt(AccessibleNameOf(name, label)));
     }
 }
 

@@ -81,8 +81,11 @@ TEST_F(TemplateTest, ListClicksAndKeyMovesAreRouted) {
     EXPECT_EQ(notifications, expected);
 }
 
-TEST_F(TemplateTest, ControlsAreNamedByTheirLabels) {
-    const std::map<int, std::string> expected = {
+// Edit fields, the drop-down and the list carry the names of their labels; the "All ->" buttons,
+// alike on screen, are told apart by the field they copy; the status line and the progress bar
+// have names of their own.
+TEST_F(TemplateTest, ControlsCarryTheirAccessibleNames) {
+    const std::pair<int, const char*> expected[] = {
         {IDC_TRACK, "CD Track Number"},
         {IDC_TITLE, "Title"},
         {IDC_ARTIST, "Artist"},
@@ -93,15 +96,17 @@ TEST_F(TemplateTest, ControlsAreNamedByTheirLabels) {
         {IDC_PATH, "File's Path"},
         {IDC_NAME_PATTERN, "New name settings"},
         {IDC_FILE_LIST, "MP3 Files"},
+        {IDC_ALL_TITLE, "All -> Title"},
+        {IDC_ALL_ARTIST, "All -> Artist"},
+        {IDC_ALL_ALBUM, "All -> Album"},
+        {IDC_ALL_YEAR, "All -> Year"},
+        {IDC_ALL_GENRE, "All -> Genre"},
+        {IDC_ALL_COMMENT, "All -> Comment"},
+        {IDC_STATUS, "Status"},
+        {IDC_PROGRESS, "Progress"},
     };
-    std::map<int, std::string> named;
-    for (const AccessibleNameTemplate& name : MainTemplate().accessibleNames) {
-        std::string text = MainTemplate().controls[static_cast<std::size_t>(name.labelIndex)].text;
-        ASSERT_EQ(text.back(), ':');
-        text.pop_back();
-        named[name.controlId] = text;
-    }
-    EXPECT_EQ(named, expected);
+    for (const auto& [id, name] : expected)
+        EXPECT_EQ(UiDriver::AccessibleName(Dlg(), id), name) << "control " << id;
 }
 
 TEST_F(TemplateTest, WindowShapeAndStyle) {
