@@ -17,9 +17,10 @@
 //
 // A new name in the same folder that differs from the old one only in letter case, on a folder
 // that takes both for one file (FAT, exFAT, NTFS, case-folding ext4), goes through a temporary
-// name beside it ("<old name>.~<number>"): old name to temporary, temporary to new, each step
-// never replacing. If the second step fails the file goes back under its old name; only a kill
-// between the steps can leave it under the temporary name.
+// name beside it ("<old name>.~<process>-<try>"): old name to temporary, temporary to new, each
+// step never replacing. If the second step fails the file goes back under its old name; only a
+// kill between the steps, or another process taking the new name in that moment, can leave it
+// under the temporary name.
 bool NoReplaceRename(const char* oldPath, const char* newPath);
 
 // The fallback for file systems without RENAME_NOREPLACE: a hard link under the new name (which
