@@ -47,14 +47,14 @@ protected:
         m_dialog = CreateNativeDialog(NativeDialogOf(Template()), nullptr);
         ASSERT_NE(m_dialog, nullptr);
     }
-    void TearDown() override { DestroyNativeWindow(m_dialog); }
+    void TearDown() override { DestroyNative(m_dialog); }
     const DialogTemplate& Template() const { return *GetParam(); }
 
     NativeWindow m_dialog = nullptr;
 };
 
 TEST_P(NativeDialogTest, HasEveryControlOfTheTemplateInCreationOrder) {
-    EXPECT_EQ(WindowTextOf(m_dialog), Template().caption);
+    EXPECT_EQ(NativeText(m_dialog), Template().caption);
     const std::vector<NativeChild> children = ChildrenOf(m_dialog);
     ASSERT_EQ(children.size(), Template().controls.size());
     for (std::size_t i = 0; i < children.size(); ++i) {

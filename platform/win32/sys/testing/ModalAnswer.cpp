@@ -52,26 +52,49 @@ void TypeFileName(HWND dialog, const std::string& text) {
 
 } // namespace
 
-ModalAnswer ModalAnswer::OpenFiles(std::string fileName, bool confirm, unsigned seconds) {
-    ModalAnswer answer;
-    answer.m_thread = std::thread([caption = answer.m_caption, fileName, confirm, seconds] {
+template <typename Answer> ModalAnswer ModalAnswer::Start(unsigned seconds, Answer answer) {
+    ModalAnswer started;
+    started.m_thread = std::thread([seen = started.m_seen, seconds, answer] {
         HWND dialog = WaitForOwnDialog(seconds);
         if (dialog == nullptr)
             return;
-        *caption = WindowTextOf(dialog);
+        seen->caption = NativeText(dialog);
+        for (const NativeChild& child : ChildrenOf(dialog))
+            seen->texts.push_back(child.text);
+        answer(dialog);
+    });
+    return started;
+}
+
+ModalAnswer ModalAnswer::OpenFiles(std::string fileName, bool confirm, unsigned seconds) {
+    return Start(seconds, [fileName, confirm](HWND dialog) {
         TypeFileName(dialog, fileName);
         PostMessageW(dialog, WM_COMMAND, confirm ? IDOK : IDCANCEL, 0);
     });
-    return answer;
+}
+
+ModalAnswer ModalAnswer::PressButton(int button, unsigned seconds) {
+    return Start(seconds, [button](HWND dialog) {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+    });
 }
 
 ModalAnswer::~ModalAnswer() {
+    Wait();
+}
+
+void ModalAnswer::Wait() {
     if (m_thread.joinable())
         m_thread.join();
 }
 
 std::string ModalAnswer::Caption() {
-    if (m_thread.joinable())
-        m_thread.join();
-    return *m_caption;
+    Wait();
+    return m_seen->caption;
+}
+
+std::vector<std::string> ModalAnswer::Texts() {
+    Wait();
+    return m_seen->texts;
 }

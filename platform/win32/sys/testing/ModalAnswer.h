@@ -6,21 +6,32 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 class ModalAnswer {
 public:
     // Types `fileName` into the open-file dialog's name field and confirms (or, with
     // confirm false, cancels).
     static ModalAnswer OpenFiles(std::string fileName, bool confirm, unsigned seconds = 20);
+    // Presses the button with this number (IDOK, IDYES, IDNO or a box's own) in a message box.
+    static ModalAnswer PressButton(int button, unsigned seconds = 20);
     ModalAnswer(ModalAnswer&&) = default;
     // Waits for the answer to be given.
     ~ModalAnswer();
 
-    // After the dialog was answered: its caption; "" when it never opened.
+    // After the dialog was answered: its caption, and the texts of its controls in creation order
+    // (a message box: its text and buttons); "" and none when it never opened.
     std::string Caption();
+    std::vector<std::string> Texts();
 
 private:
     ModalAnswer() = default;
-    std::shared_ptr<std::string> m_caption = std::make_shared<std::string>();
+    struct Seen {
+        std::string caption;
+        std::vector<std::string> texts;
+    };
+    template <typename Answer> static ModalAnswer Start(unsigned seconds, Answer answer);
+    void Wait();
+    std::shared_ptr<Seen> m_seen = std::make_shared<Seen>();
     std::thread m_thread;
 };

@@ -28,7 +28,7 @@ NativeChild ChildOf(HWND child) {
     return {child,
             ClassNameOf(child),
             GetDlgCtrlID(child),
-            WindowTextOf(child),
+            NativeText(child),
             (style & WS_VISIBLE) != 0,
             (style & WS_DISABLED) == 0,
             (style & WS_TABSTOP) != 0,
@@ -45,12 +45,6 @@ std::vector<NativeChild> ChildrenOf(NativeWindow dialog) {
     return children;
 }
 
-std::string WindowTextOf(NativeWindow window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle(window))) + 1, L'\0');
-    GetWindowTextW(Handle(window), text.data(), static_cast<int>(text.size()));
-    return NarrowUtf16(text.c_str());
-}
-
 NativeRect DialogUnitsOf(NativeWindow dialog, int x, int y, int cx, int cy) {
     RECT rect{x, y, x + cx, y + cy};
     MapDialogRect(Handle(dialog), &rect);
@@ -59,8 +53,4 @@ NativeRect DialogUnitsOf(NativeWindow dialog, int x, int y, int cx, int cy) {
 
 NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from) {
     return GetNextDlgTabItem(Handle(dialog), Handle(from), FALSE);
-}
-
-void DestroyNativeWindow(NativeWindow window) {
-    DestroyWindow(Handle(window));
 }

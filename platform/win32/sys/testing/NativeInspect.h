@@ -3,6 +3,7 @@
 // as a user's tools would see them.
 
 #include "platform/win32/sys/NativeDialog.h"
+#include "platform/win32/sys/NativeWindow.h"
 
 #include <string>
 #include <vector>
@@ -23,9 +24,7 @@ struct NativeChild {
 
 // The dialog's child windows in creation order.
 std::vector<NativeChild> ChildrenOf(NativeWindow dialog);
-std::string WindowTextOf(NativeWindow window);
 // A rectangle in the dialog's dialog units, in pixels of its client area (MapDialogRect).
 NativeRect DialogUnitsOf(NativeWindow dialog, int x, int y, int cx, int cy);
 // The control Tab moves to from `from` (GetNextDlgTabItem).
 NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from);
-void DestroyNativeWindow(NativeWindow window);

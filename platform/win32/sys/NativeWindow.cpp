@@ -1,0 +1,116 @@
+#include "platform/win32/sys/NativeWindow.h"
+
+#include "platform/win32/sys/Utf16.h"
+
+#include <windows.h>
+
+// After <windows.h>, whose types it uses.
+#include <commctrl.h>
+
+namespace {
+
+HWND Handle(NativeWindow window) {
+    return static_cast<HWND>(window);
+}
+
+std::wstring Widened(const std::string& text) {
+    std::wstring wide;
+    WidenUtf8(text.c_str(), wide);
+    return wide;
+}
+
+constexpr int NO_MORE_BOXES_BUTTON = 100;
+constexpr const wchar_t* NO_MORE_BOXES_TEXT = L"Go on without messages";
+
+// OK and a button of its own beside it: a task dialog, the system's box with buttons of any text.
+NativeAnswer ShowNoticeOrNoMoreBoxes(HWND owner, const std::wstring& text,
+                                     const std::wstring& caption) {
+    const TASKDIALOG_BUTTON noMore{NO_MORE_BOXES_BUTTON, NO_MORE_BOXES_TEXT};
+    TASKDIALOGCONFIG box{};
+    box.cbSize = sizeof box;
+    box.hwndParent = owner;
+    box.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    box.dwCommonButtons = TDCBF_OK_BUTTON;
+    box.pszWindowTitle = caption.c_str();
+    box.pszContent = text.c_str();
+    box.cButtons = 1;
+    box.pButtons = &noMore;
+    box.nDefaultButton = IDOK;
+    int pressed = IDOK;
+    if (TaskDialogIndirect(&box, &pressed, nullptr, nullptr) != S_OK)
+        return NativeAnswer::Ok;
+    return pressed == NO_MORE_BOXES_BUTTON ? NativeAnswer::NoMoreBoxes : NativeAnswer::Ok;
+}
+
+} // namespace
+
+void SetNativeText(NativeWindow window, const char* text) {
+    std::wstring wide;
+    WidenUtf8(text, wide);
+    SetWindowTextW(Handle(window), wide.c_str());
+}
+
+std::string NativeText(NativeWindow window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle(window))) + 1, L'\0');
+    GetWindowTextW(Handle(window), text.data(), static_cast<int>(text.size()));
+    return NarrowUtf16(text.c_str());
+}
+
+bool ShowNative(NativeWindow window, bool show) {
+    return ShowWindow(Handle(window), show ? SW_SHOW : SW_HIDE) != FALSE;
+}
+
+bool EnableNative(NativeWindow window, bool enable) {
+    return EnableWindow(Handle(window), enable ? TRUE : FALSE) != FALSE;
+}
+
+bool IsNativeVisible(NativeWindow window) {
+    return IsWindowVisible(Handle(window)) != FALSE;
+}
+
+bool IsNativeEnabled(NativeWindow window) {
+    return IsWindowEnabled(Handle(window)) != FALSE;
+}
+
+bool IsNativeMinimized(NativeWindow window) {
+    return IsIconic(GetAncestor(Handle(window), GA_ROOT)) != FALSE;
+}
+
+NativeSize NativeClientSize(NativeWindow window) {
+    RECT rect{};
+    GetClientRect(Handle(window), &rect);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void PaintNativeNow(NativeWindow window) {
+    UpdateWindow(Handle(window));
+}
+
+int NativeControlId(NativeWindow window) {
+    return GetDlgCtrlID(Handle(window));
+}
+
+NativeWindow NativeTopLevel(NativeWindow window) {
+    return window != nullptr ? GetAncestor(Handle(window), GA_ROOT) : nullptr;
+}
+
+void DestroyNative(NativeWindow window) {
+    DestroyWindow(Handle(window));
+}
+
+NativeAnswer ShowNativeMessageBox(NativeWindow owner, const std::string& text,
+                                  const std::string& caption, NativeBox kind) {
+    const std::wstring wideText = Widened(text);
+    const std::wstring wideCaption = Widened(caption);
+    if (kind == NativeBox::NoticeOrNoMoreBoxes)
+        return ShowNoticeOrNoMoreBoxes(Handle(owner), wideText, wideCaption);
+    const UINT style = kind == NativeBox::Question ? MB_YESNO | MB_ICONQUESTION : MB_OK;
+    switch (MessageBoxW(Handle(owner), wideText.c_str(), wideCaption.c_str(), style)) {
+    case IDYES:
+        return NativeAnswer::Yes;
+    case IDNO:
+        return NativeAnswer::No;
+    default:
+        return NativeAnswer::Ok;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A native window or control, reached through its handle: text, visibility, enabled state,
+// painting, and the system's message box. Plain C++: texts are UTF-8.
+
+#include "platform/win32/sys/NativeDialog.h"
+
+#include <string>
+
+struct NativeSize {
+    int cx, cy;
+};
+
+void SetNativeText(NativeWindow window, const char* text);
+std::string NativeText(NativeWindow window);
+// Both give the previous state: true when it was visible, or disabled, before.
+bool ShowNative(NativeWindow window, bool show);
+bool EnableNative(NativeWindow window, bool enable);
+// Visible means shown with every window it lies in.
+bool IsNativeVisible(NativeWindow window);
+bool IsNativeEnabled(NativeWindow window);
+// The top-level window it lies in is minimised.
+bool IsNativeMinimized(NativeWindow window);
+NativeSize NativeClientSize(NativeWindow window);
+// Paints what waits to be painted now, without handling input.
+void PaintNativeNow(NativeWindow window);
+int NativeControlId(NativeWindow window);
+// The top-level window it lies in (itself for one); nullptr for nullptr.
+NativeWindow NativeTopLevel(NativeWindow window);
+void DestroyNative(NativeWindow window);
+
+enum class NativeBox { Notice, NoticeOrNoMoreBoxes, Question };
+enum class NativeAnswer { Ok, Yes, No, NoMoreBoxes };
+
+// Modal over owner (nullptr: none). A notice has OK and no icon; NoticeOrNoMoreBoxes adds a button
+// that goes on without further boxes; a question has Yes and No and the question-mark icon.
+// Closing the box without a button answers Ok, or No for a question.
+NativeAnswer ShowNativeMessageBox(NativeWindow owner, const std::string& text,
+                                  const std::string& caption, NativeBox kind);
