@@ -2,6 +2,7 @@
 // and the quit request are the backend's.
 #include "platform/WinApp.h"
 
+#include "platform/DirectorySeparators.h"
 #include "platform/Resource.h"
 
 namespace {
@@ -33,7 +34,7 @@ CWinApp* AfxGetApp() {
 
 CString AfxAppNameFromPath(const char* executablePath) {
     const std::string path = executablePath ? executablePath : "";
-    const std::size_t slash = path.rfind('/');
+    const std::size_t slash = path.find_last_of(DIRECTORY_SEPARATORS);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     // A leading dot starts a hidden name, not an extension.
     const std::size_t dot = name.rfind('.');

@@ -2,9 +2,9 @@
 // existing file or folder, in one call, so nothing can slip in between a check and the rename.
 #include "rename/NoReplaceRename.h"
 
+#include "platform/DirectorySeparators.h"
 #include "platform/win32/FileNames.h"
 #include "platform/win32/sys/Utf16.h"
-#include "rename/PathSplit.h"
 
 #include <cerrno>
 #include <cstring>
