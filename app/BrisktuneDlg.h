@@ -58,7 +58,8 @@ public:
     int m_currentRow; // the row the edit fields stand for, or -1
     // Files and folders to add once the window runs (the command line's); set before it opens.
     std::vector<CString> m_startPaths;
-    CRowFiles m_rowFiles; // what each row's file held when last read or written
+    CString m_dialogFolder; // the folder the open-file dialog last showed, "" before
+    CRowFiles m_rowFiles;   // what each row's file held when last read or written
 
     // Track list (tracklist/).
     bool IsPathInList(const CString& path) const;

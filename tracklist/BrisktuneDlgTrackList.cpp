@@ -5,6 +5,7 @@
 #include "tag/TrailerSnapshot.h"
 #include "tag/Windows1252.h"
 #include "tracklist/BatchProgress.h"
+#include "tracklist/LastFolder.h"
 #include "tracklist/RowBatch.h"
 
 #include <vector>
@@ -34,8 +35,12 @@ void ShowTagInRow(CListCtrl& list, int row, const CTrailerSnapshot& snapshot) {
 
 void CBrisktuneDlg::OnAddFiles() {
     CFileDialog dialog(true, OPEN_TITLE, nullptr, OFN_ALLOWMULTISELECT, OPEN_FILTER, this);
+    const CString startFolder = DialogStartFolder(m_dialogFolder);
+    dialog.m_ofn.lpstrInitialDir = startFolder;
     if (dialog.DoModal() != IDOK)
         return;
+    m_dialogFolder = dialog.GetFolderPath();
+    RememberDialogFolder(m_dialogFolder);
     std::vector<CString> paths;
     for (POSITION pos = dialog.GetStartPosition(); pos != 0;)
         paths.push_back(dialog.GetNextPathName(pos));

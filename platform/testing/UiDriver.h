@@ -104,6 +104,7 @@ struct SeenModal {
     bool questionIcon = false;    // message boxes: the question-mark icon
     bool anyIcon = false;         // message boxes: any icon at all
     std::vector<CString> buttons; // button texts in order, "&" removed
+    CString folder;               // file dialogs: the folder shown when it opened
     // Message boxes: the box is wide enough for its caption in a bold title font beside a title
     // bar's icon and close button, and for every word of its text on its line.
     bool wholeCaptionFits = false;

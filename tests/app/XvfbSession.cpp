@@ -141,10 +141,13 @@ void XvfbSession::RequestClose(Window window) {
     XFlush(m_display);
 }
 
-void XvfbSession::PressAltKey(Window window, const char* keyName) {
+void XvfbSession::Focus(Window window) {
     XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
     XSync(m_display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let the program see the focus
+}
+
+void XvfbSession::SendKey(Window window, unsigned long keysym, unsigned int modifiers) {
     XEvent event{};
     XKeyEvent& key = event.xkey;
     key.display = m_display;
@@ -153,12 +156,34 @@ void XvfbSession::PressAltKey(Window window, const char* keyName) {
     key.subwindow = None;
     key.time = CurrentTime;
     key.same_screen = True;
-    key.state = Mod1Mask;
-    key.keycode = XKeysymToKeycode(m_display, XStringToKeysym(keyName));
+    key.state = modifiers;
+    key.keycode = XKeysymToKeycode(m_display, keysym);
     for (int type : {KeyPress, KeyRelease}) {
         key.type = type;
         XSendEvent(m_display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
                    &event);
     }
     XFlush(m_display);
+}
+
+void XvfbSession::PressAltKey(Window window, const char* keyName) {
+    Focus(window);
+    SendKey(window, XStringToKeysym(keyName), Mod1Mask);
+}
+
+void XvfbSession::PressKey(Window window, const char* keyName) {
+    Focus(window);
+    SendKey(window, XStringToKeysym(keyName), 0);
+}
+
+// Latin-1 keysyms are the characters themselves; capitals and the shifted signs need Shift.
+void XvfbSession::TypeText(Window window, const std::string& text) {
+    Focus(window);
+    const std::string shifted = "~!@#$%^&*()_+{}|:\"<>?";
+    for (const char c : text) {
+        const bool shift =
+            std::isupper(static_cast<unsigned char>(c)) || shifted.find(c) != std::string::npos;
+        SendKey(window, static_cast<unsigned char>(c), shift ? ShiftMask : 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // typed before the next key
 }

@@ -42,8 +42,14 @@ public:
     void RequestClose(Window window);
     // Gives the window the input focus, then presses and releases the key with Alt held.
     void PressAltKey(Window window, const char* keyName);
+    // The same without Alt ("Return"), and each character of an ASCII text in turn.
+    void PressKey(Window window, const char* keyName);
+    void TypeText(Window window, const std::string& text);
 
 private:
+    void Focus(Window window);
+    void SendKey(Window window, unsigned long keysym, unsigned int modifiers);
+
     pid_t m_server = -1;
     _XDisplay* m_display = nullptr;
     std::string m_displayName;

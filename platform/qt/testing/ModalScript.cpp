@@ -65,8 +65,13 @@ bool TextFits(const QMessageBox* box) {
 }
 
 SeenModal Describe(QWidget* dialog) {
-    SeenModal seen{SeenModal::Kind::Dialog, FromQt(dialog->windowTitle()), CString(), false, false,
-                   ButtonTexts(dialog)};
+    SeenModal seen{SeenModal::Kind::Dialog,
+                   FromQt(dialog->windowTitle()),
+                   CString(),
+                   false,
+                   false,
+                   ButtonTexts(dialog),
+                   CString()};
     if (const auto* box = dynamic_cast<QMessageBox*>(dialog)) {
         seen.kind = SeenModal::Kind::MessageBox;
         seen.text = FromQt(QString(box->text()).remove(QChar(0x200B))); // breaks nobody sees
@@ -74,8 +79,9 @@ SeenModal Describe(QWidget* dialog) {
         seen.anyIcon = box->icon() != QMessageBox::NoIcon;
         seen.wholeCaptionFits = CaptionFits(box);
         seen.wholeTextFits = TextFits(box);
-    } else if (dynamic_cast<FileDialogWidget*>(dialog) != nullptr) {
+    } else if (const auto* files = dynamic_cast<FileDialogWidget*>(dialog)) {
         seen.kind = SeenModal::Kind::FileDialog;
+        seen.folder = CString(files->Folder());
     }
     return seen;
 }

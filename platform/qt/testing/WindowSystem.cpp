@@ -5,6 +5,7 @@
 #include "platform/qt/testing/ModalWatcher.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -21,6 +22,16 @@ void ProvideRuntimeFolder() {
     std::atexit([] { rmdir(folder.c_str()); });
 }
 
+// State the program keeps between runs goes to a folder of this process, removed at its end:
+// tests and benchmarks never change the user's.
+void ProvideStateFolder() {
+    static std::string folder = "/tmp/brisktune-state-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr)
+        return;
+    setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    std::atexit([] { std::filesystem::remove_all(folder); });
+}
+
 } // namespace
 
 void StartWindowSystem(int& argc, char** argv) {
@@ -28,6 +39,7 @@ void StartWindowSystem(int& argc, char** argv) {
         std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ProvideRuntimeFolder();
+    ProvideStateFolder();
     if (AfxGetApp() == nullptr) {
         static CWinApp testApp; // named after the executable below
     }
