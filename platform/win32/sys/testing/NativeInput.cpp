@@ -1,0 +1,48 @@
+#include "platform/win32/sys/testing/NativeInput.h"
+
+#include "platform/win32/sys/Utf16.h"
+
+#include <cstring>
+#include <windows.h>
+
+namespace {
+
+HWND Handle(NativeWindow window) {
+    return static_cast<HWND>(window);
+}
+
+bool PutOnClipboard(HWND owner, const std::string& utf8) {
+    std::wstring wide;
+    WidenUtf8(utf8.c_str(), wide);
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr || !OpenClipboard(owner))
+        return false;
+    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+    GlobalUnlock(memory);
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    return true;
+}
+
+constexpr wchar_t CTRL_V = 0x16; // the character Ctrl+V types
+
+} // namespace
+
+void TypeText(NativeWindow control, const std::string& utf8) {
+    std::wstring wide;
+    WidenUtf8(utf8.c_str(), wide);
+    for (const wchar_t unit : wide)
+        SendMessageW(Handle(control), WM_CHAR, unit, 1);
+}
+
+void PasteWithCtrlV(NativeWindow control, const std::string& utf8) {
+    if (PutOnClipboard(Handle(control), utf8))
+        SendMessageW(Handle(control), WM_CHAR, CTRL_V, 1);
+}
+
+void PasteFromMenu(NativeWindow control, const std::string& utf8) {
+    if (PutOnClipboard(Handle(control), utf8))
+        SendMessageW(Handle(control), WM_PASTE, 0, 0);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// For tests: input reaching a native control the way the keyboard and the clipboard deliver it.
+
+#include "platform/win32/sys/NativeDialog.h"
+
+#include <string>
+
+// Each character as the keyboard gives it (WM_CHAR, a surrogate pair as two).
+void TypeText(NativeWindow control, const std::string& utf8);
+// Puts the text on the clipboard, then pastes it with Ctrl+V.
+void PasteWithCtrlV(NativeWindow control, const std::string& utf8);
+// Puts the text on the clipboard, then pastes it as the context menu's "Paste" does (WM_PASTE).
+void PasteFromMenu(NativeWindow control, const std::string& utf8);

@@ -1,0 +1,84 @@
+// Edit fields on Windows: the layer's limit (in characters) and filter hold for typing and both
+// ways of pasting; the program's own text goes in whole.
+#include "platform/Edit.h"
+#include "platform/win32/NativeTemplate.h"
+#include "platform/win32/sys/testing/NativeInput.h"
+#include "platform/win32/sys/testing/NativeInspect.h"
+#include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Letters and digits of ASCII only.
+bool IsAsciiAlphanumeric(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+using Enter = void (*)(NativeWindow field, const std::string& text);
+
+struct EditCase {
+    const char* name;
+    Enter enter;
+    std::string entered;
+    std::string kept;
+    bool filtered = false; // letters and digits of ASCII only
+};
+
+const std::string NOTE = "\xE2\x99\xAB";     // a character of three UTF-8 bytes, one UTF-16 unit
+const std::string CLEF = "\xF0\x9D\x84\x9E"; // one character, two UTF-16 units
+const EditCase EDIT_CASES[] = {
+    {"TypedUpToTheLimit", TypeText, std::string(12, 'x'), std::string(8, 'x')},
+    {"PastedUpToTheLimit", PasteWithCtrlV, std::string(10000, 'p'), std::string(8, 'p')},
+    {"MenuPasteUpToTheLimit", PasteFromMenu, std::string(40, 'm'), std::string(8, 'm')},
+    {"FilterLeavesOutWhatItRefuses", TypeText, "ab-c" + NOTE + "d", "abcd", true},
+    // Eight characters in nine UTF-16 units: the native limit would cut the clef in half.
+    {"LimitCountsCharactersNotUnits", TypeText, "1234567" + CLEF + CLEF, "1234567" + CLEF},
+};
+
+class Win32EditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dialog = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
+        ASSERT_NE(m_dialog, nullptr);
+        for (const NativeChild& child : ChildrenOf(m_dialog)) {
+            if (child.id == IDC_TITLE)
+                m_field.m_hWnd = static_cast<HWND>(child.window);
+        }
+        ASSERT_NE(m_field.m_hWnd, nullptr);
+    }
+    void TearDown() override {
+        m_field.m_hWnd = nullptr;
+        DestroyNative(m_dialog);
+    }
+
+    NativeWindow m_dialog = nullptr;
+    CEdit m_field;
+};
+
+TEST_F(Win32EditTest, LimitAndFilterHoldForEveryWayIn) {
+    m_field.LimitText(8);
+    for (const EditCase& c : EDIT_CASES) {
+        SCOPED_TRACE(c.name);
+        m_field.SetCharacterFilter(
+            c.name == std::string("FilterLeavesOutWhatItRefuses") ? IsAsciiAlphanumeric : nullptr,
+            "Letters and digits only");
+        m_field.SetWindowText("");
+        c.enter(m_field.m_hWnd, c.entered);
+        EXPECT_EQ(NativeText(m_field.m_hWnd), c.kept);
+    }
+}
+
+TEST_F(Win32EditTest, ProgramsOwnTextGoesInWholeAndTypingThenKeepsIt) {
+    m_field.LimitText(8);
+    const std::string longer(40, 'w');
+    m_field.SetWindowText(longer.c_str());
+    EXPECT_EQ(NativeText(m_field.m_hWnd), longer);
+    TypeText(m_field.m_hWnd, "z");
+    EXPECT_EQ(NativeText(m_field.m_hWnd), longer);
+}
+
+} // namespace
