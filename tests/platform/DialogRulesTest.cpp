@@ -202,6 +202,24 @@ TEST(AccessibleNames, LabelLosesMnemonicMarksTrailingColonAndBlanks) {
     }
 }
 
+// A name may put a text of its own before its label's name, or stand without a label.
+TEST(AccessibleName, TextBeforeTheLabelOrAlone) {
+    const struct {
+        AccessibleNameTemplate entry;
+        const char* label;
+        const char* name;
+    } cases[] = {
+        {{1, 0}, "&Title:", "Title"},
+        {{1, 0, "All -> "}, "&Title:", "All -> Title"},
+        {{1, -1, "Status"}, "", "Status"},
+        {{1, -1, "Status"}, "ignored:", "Status"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AccessibleNameOf(c.entry, c.label), c.name);
+    }
+}
+
 struct ProgressCase {
     const char* name;
     int lower, upper, position;

@@ -1,6 +1,7 @@
 #include "platform/ListNavigation.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +34,11 @@ const MoveCase kMoves[] = {
     {"OneRow", ListMoveKey::PageDown, 0, 1, 0},
     {"EmptyList", ListMoveKey::Down, -1, 0, -1},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ListMoveCases : public ::testing::TestWithParam<MoveCase> {};
 

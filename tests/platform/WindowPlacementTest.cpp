@@ -1,6 +1,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,11 @@ const PlaceCase kPlaces[] = {
     {"OverAnOwnerNearTheRightEdgeMovesIn", {800, 300, 1000, 500}, 300, 100, {724, 350, 1024, 450}},
     {"OverAnOwnerAboveTheScreenMovesDown", {100, -200, 300, 0}, 200, 100, {100, 32, 300, 132}},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WindowPlaceCases : public ::testing::TestWithParam<PlaceCase> {};
 

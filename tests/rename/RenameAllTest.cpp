@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
@@ -190,6 +191,11 @@ struct OutcomeCase {
     const char* closing;
     const char* status;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OutcomeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RenameOutcomeTest : public RenameWindowTest,
                           public ::testing::WithParamInterface<OutcomeCase> {};

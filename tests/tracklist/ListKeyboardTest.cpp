@@ -5,6 +5,7 @@
 #include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -66,6 +67,11 @@ const KeyCase kKeyCases[] = {
     {"PageUpFromLast", kLast, "PgUp", 1, kLast - 2},
     {"DownDownUp", 0, "Down Down Up", 1, 1},
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ListKeyCases : public ListKeyboardTest, public ::testing::WithParamInterface<KeyCase> {};
 
