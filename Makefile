@@ -5,7 +5,7 @@ WIN32_DIR ?= build-win32
 TSAN_DIR ?= build-tsan
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize test-tsan clean fuzz-ci win32 test-win32
+.PHONY: all deps configure build run test test-sanitize test-tsan clean fuzz-ci win32 test-win32 deb
 
 all: build
 
@@ -58,6 +58,11 @@ win32:
 
 test-win32: win32
 	./scripts/test-win32 $(WIN32_DIR) $(JOBS)
+
+# The Debian package brisktune_<version>_<arch>.deb, here: sudo apt install ./brisktune_*.deb
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB -B $(CURDIR)/$(BUILD_DIR)/package > /dev/null
+	cp $(BUILD_DIR)/package/brisktune_*.deb .
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(WIN32_DIR)
