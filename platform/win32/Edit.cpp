@@ -23,11 +23,14 @@ NativeEditVerdict Judge(NativeWindow edit, std::u32string_view before, std::u32s
     return {outcome.text, outcome.cursor, EditRefusalText(outcome.refused, limits)};
 }
 
-// The field's rule, judging its changes from the first time it is asked for.
+// The field's rule, judging its changes from the first time it is asked for; digits only when
+// its template says so.
 EditLimits& LimitsOf(HWND edit) {
     const auto [field, added] = FieldLimits().try_emplace(edit);
-    if (added)
+    if (added) {
+        field->second.digitsOnly = (NativeTraitsOf(edit) & NATIVE_DIGITS) != 0;
         JudgeUserEdits(edit, Judge);
+    }
     return field->second;
 }
 

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The window property that holds a control's traits.
+constexpr const wchar_t* TRAITS_PROPERTY = L"Brisktune.Traits";
+
 struct KindClass {
     NativeKind kind;
     const wchar_t* windowClass;
@@ -142,7 +145,21 @@ NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner) 
                                         ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
     const std::vector<std::uint16_t> bytes = BuildDialogTemplateEx(dialog);
-    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                      reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
-                                      static_cast<HWND>(owner), nullptr, 0);
+    HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                             reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                             static_cast<HWND>(owner), nullptr, 0);
+    // The children stand in creation order.
+    HWND child = window ? GetWindow(window, GW_CHILD) : nullptr;
+    for (const NativeControl& control : dialog.controls) {
+        if (child == nullptr)
+            break;
+        SetPropW(child, TRAITS_PROPERTY, reinterpret_cast<HANDLE>(std::uintptr_t{control.traits}));
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+    return window;
+}
+
+std::uint32_t NativeTraitsOf(NativeWindow control) {
+    return static_cast<std::uint32_t>(
+        reinterpret_cast<std::uintptr_t>(GetPropW(static_cast<HWND>(control), TRAITS_PROPERTY)));
 }

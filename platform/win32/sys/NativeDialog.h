@@ -73,5 +73,9 @@ struct NativeDialog {
 std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog);
 
 // Creates the dialog, modeless and not yet shown, owned by `owner` (nullptr: none), with the common
-// controls registered first. nullptr when Windows refuses the template.
+// controls registered first. nullptr when Windows refuses the template. Each control remembers
+// the traits of its template.
 NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner);
+
+// The NativeTrait bits a control of a native dialog was made with; 0 for any other window.
+std::uint32_t NativeTraitsOf(NativeWindow control);

@@ -44,10 +44,7 @@ protected:
     void SetUp() override {
         m_dialog = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
         ASSERT_NE(m_dialog, nullptr);
-        for (const NativeChild& child : ChildrenOf(m_dialog)) {
-            if (child.id == IDC_TITLE)
-                m_field.m_hWnd = static_cast<HWND>(child.window);
-        }
+        m_field.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_TITLE));
         ASSERT_NE(m_field.m_hWnd, nullptr);
     }
     void TearDown() override {
@@ -79,6 +76,17 @@ TEST_F(Win32EditTest, ProgramsOwnTextGoesInWholeAndTypingThenKeepsIt) {
     EXPECT_EQ(NativeText(m_field.m_hWnd), longer);
     TypeText(m_field.m_hWnd, "z");
     EXPECT_EQ(NativeText(m_field.m_hWnd), longer);
+}
+
+TEST_F(Win32EditTest, DigitFieldOfTheTemplateTakesDigitsOnly) {
+    CEdit year;
+    year.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_YEAR));
+    year.LimitText(4);
+    TypeText(year.m_hWnd, "1a9-9x91");
+    EXPECT_EQ(NativeText(year.m_hWnd), "1999");
+    PasteWithCtrlV(year.m_hWnd, "20");
+    EXPECT_EQ(NativeText(year.m_hWnd), "1999");
+    year.m_hWnd = nullptr;
 }
 
 } // namespace

@@ -16,10 +16,7 @@ protected:
     void SetUp() override {
         m_dialog = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
         ASSERT_NE(m_dialog, nullptr);
-        for (const NativeChild& child : ChildrenOf(m_dialog)) {
-            if (child.id == IDC_PROGRESS)
-                m_bar.m_hWnd = static_cast<HWND>(child.window);
-        }
+        m_bar.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_PROGRESS));
         ASSERT_NE(m_bar.m_hWnd, nullptr);
         ShowNative(m_bar.m_hWnd, true);
     }

@@ -22,12 +22,8 @@ protected:
     void SetUp() override {
         m_dialog = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
         ASSERT_NE(m_dialog, nullptr);
-        for (const NativeChild& child : ChildrenOf(m_dialog)) {
-            if (child.id == IDC_TITLE)
-                m_title.m_hWnd = static_cast<HWND>(child.window);
-            if (child.id == IDC_PROGRESS)
-                m_progress.m_hWnd = static_cast<HWND>(child.window);
-        }
+        m_title.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_TITLE));
+        m_progress.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_PROGRESS));
         ASSERT_NE(m_title.m_hWnd, nullptr);
         ASSERT_NE(m_progress.m_hWnd, nullptr);
     }

@@ -37,6 +37,10 @@ NativeChild ChildOf(HWND child) {
 
 } // namespace
 
+NativeWindow ControlOf(NativeWindow dialog, int id) {
+    return GetDlgItem(Handle(dialog), id);
+}
+
 std::vector<NativeChild> ChildrenOf(NativeWindow dialog) {
     std::vector<NativeChild> children;
     for (HWND child = GetWindow(Handle(dialog), GW_CHILD); child != nullptr;

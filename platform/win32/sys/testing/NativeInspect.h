@@ -22,6 +22,8 @@ struct NativeChild {
     NativeRect rect; // pixels in the dialog's client area
 };
 
+// The dialog's control with this number, nullptr when there is none.
+NativeWindow ControlOf(NativeWindow dialog, int id);
 // The dialog's child windows in creation order.
 std::vector<NativeChild> ChildrenOf(NativeWindow dialog);
 // A rectangle in the dialog's dialog units, in pixels of its client area (MapDialogRect).

@@ -1,0 +1,48 @@
+// CComboBox on Windows: items placed and found by the layer's order and search, on the native
+// drop-down list (which sorts nothing itself).
+#include "platform/ComboBox.h"
+
+#include "platform/DropDownOrder.h"
+#include "platform/win32/sys/NativeComboBox.h"
+
+int CComboBox::AddString(const char* text) {
+    if (m_hWnd == nullptr || text == nullptr)
+        return CB_ERR;
+    int index = NativeItemCount(m_hWnd);
+    if ((NativeTraitsOf(m_hWnd) & NATIVE_SORTED) != 0)
+        index = SortedItemPlace(index, [&](int item) {
+            return CompareIgnoringCase(NativeItemText(m_hWnd, item), text) <= 0;
+        });
+    return InsertNativeItem(m_hWnd, index, text);
+}
+
+int CComboBox::GetCount() const {
+    return m_hWnd ? NativeItemCount(m_hWnd) : 0;
+}
+
+int CComboBox::GetCurSel() const {
+    return m_hWnd ? NativeSelection(m_hWnd) : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int nSelect) {
+    if (m_hWnd == nullptr)
+        return CB_ERR;
+    const bool valid = nSelect >= 0 && nSelect < NativeItemCount(m_hWnd);
+    SelectNativeItem(m_hWnd, valid ? nSelect : -1);
+    return valid ? nSelect : CB_ERR;
+}
+
+void CComboBox::GetLBText(int nIndex, CString& text) const {
+    text = m_hWnd ? CString(NativeItemText(m_hWnd, nIndex)) : CString();
+}
+
+int CComboBox::SelectString(int nStartAfter, const char* text) {
+    if (m_hWnd == nullptr || text == nullptr)
+        return CB_ERR;
+    const int index = SearchFromAfter(NativeItemCount(m_hWnd), nStartAfter, [&](int item) {
+        return StartsWithIgnoringCase(NativeItemText(m_hWnd, item), text);
+    });
+    if (index >= 0)
+        SelectNativeItem(m_hWnd, index);
+    return index >= 0 ? index : CB_ERR;
+}
