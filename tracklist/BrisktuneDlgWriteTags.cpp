@@ -6,8 +6,6 @@
 #include "tracklist/FailureReports.h"
 #include "tracklist/RowBatch.h"
 
-#include <vector>
-
 namespace {
 
 CTagCells CellsOfRow(const CListCtrl& list, int row) {
@@ -46,27 +44,18 @@ void CBrisktuneDlg::OnWriteAllTags() {
     const int rowCount = m_fileList.GetItemCount();
     CBatchProgress progress(m_progress, m_statusEdit, rowCount, "Writing all files...");
     CFailureReports failures(*this);
-    // A row whose file already holds what its cells show needs no file work, not even a worker's
-    // turn: only the other rows go to the batch.
-    std::vector<int> rows;
-    std::vector<RowTagWrite> writes;
-    for (int row = 0; row < rowCount; ++row) {
-        RowTagWrite write = TakeRowTagWrite(*this, row);
-        if (!TrailerToWrite(write.read, write.cells))
-            continue;
-        rows.push_back(row);
-        writes.push_back(std::move(write));
-    }
     // The batch's workers write the files; rows of one file (by the identity read) one after the
     // other, in row order, so the later row sees the earlier one's write. Each outcome comes back
-    // here in row order: a failed row is reported, and the run goes on with the next.
+    // here in row order: a failed row is reported, and the run goes on with the next. A row whose
+    // file already holds what its cells show is not opened (WriteTagCells); when no row needs a
+    // write, they are all quick, and the batch does them on this thread without a worker.
     RunRowBatch(
-        static_cast<int>(rows.size()), [&](int i) { return writes[i].read.identity; },
-        [&](int i) { return std::move(writes[i]); },
+        rowCount, [this](int row) { return m_rowFiles.Of(m_fileList, row).identity; },
+        [this](int row) { return TakeRowTagWrite(*this, row); },
         [](const RowTagWrite& write) { return write.Run(); },
-        [&](int i, const CRowWrite& result) {
-            progress.SetRowsBegun(rows[i] + 1);
-            if (!TakeRowWriteResult(*this, rows[i], result))
+        [&](int row, const CRowWrite& result) {
+            progress.SetRowsBegun(row + 1);
+            if (!TakeRowWriteResult(*this, row, result))
                 failures.Report("Couldn't write file!");
         });
     const CString done = "Writing all files...done";

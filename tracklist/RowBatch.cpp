@@ -11,8 +11,28 @@
 
 namespace {
 
-// How long the window may go unpainted while rows are done: a few frames, unnoticed by the eye.
-constexpr auto PAINT_INTERVAL = std::chrono::milliseconds(40);
+// How long the window may go unpainted while rows are done (the progress bar paints itself at
+// once): short enough to look alive, long enough that a batch of a tenth of a second on a local
+// disk pays for painting the list at most once.
+constexpr auto PAINT_INTERVAL = std::chrono::milliseconds(100);
+// Rows that take less than this on average (a local disk, a warm cache) are done faster by the
+// window thread alone than by handing them to workers and their results back.
+constexpr auto QUICK_ROW = std::chrono::microseconds(200);
+
+// Paints pending windows when PAINT_INTERVAL has passed since the last time.
+class CPaintTimer {
+public:
+    void
+    PaintWhenDue(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
+        if (now - m_last < PAINT_INTERVAL)
+            return;
+        PaintPendingWindows();
+        m_last = std::chrono::steady_clock::now();
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+};
 
 // The rows handed to the workers and the rows they have done, behind one lock.
 class CWorkerPool {
@@ -33,18 +53,29 @@ public:
     CWorkerPool(const CWorkerPool&) = delete;
     CWorkerPool& operator=(const CWorkerPool&) = delete;
 
-    void Submit(int row) {
+    // Waking a thread is a system call: rows go to the workers together, and the window thread
+    // is woken only for the row it waits for, not for each row done.
+    void Submit(const std::vector<int>& rows) {
+        if (rows.empty())
+            return;
         {
             const std::lock_guard lock(m_mutex);
-            m_waiting.push_back(row);
+            m_waiting.insert(m_waiting.end(), rows.begin(), rows.end());
         }
-        m_work.notify_one();
+        if (rows.size() == 1)
+            m_work.notify_one();
+        else
+            m_work.notify_all();
     }
 
-    // The rows done since the last call; waits up to `limit` when there are none.
-    std::vector<int> TakeDone(std::chrono::milliseconds limit) {
+    // The rows done since the last call; waits up to `limit` while `awaited` is not among them.
+    std::vector<int> TakeDone(int awaited, std::chrono::milliseconds limit) {
         std::unique_lock lock(m_mutex);
-        m_doneSignal.wait_for(lock, limit, [this] { return !m_done.empty(); });
+        m_awaited = awaited;
+        m_doneSignal.wait_for(lock, limit, [&] {
+            return std::find(m_done.begin(), m_done.end(), awaited) != m_done.end();
+        });
+        m_awaited = -1;
         return std::exchange(m_done, {});
     }
 
@@ -61,7 +92,8 @@ private:
             m_steps.Work(row % ROW_BATCH_IN_FLIGHT);
             lock.lock();
             m_done.push_back(row);
-            m_doneSignal.notify_one();
+            if (row == m_awaited)
+                m_doneSignal.notify_one();
         }
     }
 
@@ -71,6 +103,7 @@ private:
     std::condition_variable m_doneSignal;
     std::deque<int> m_waiting;
     std::vector<int> m_done;
+    int m_awaited = -1; // the row the window thread waits for
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
@@ -78,15 +111,17 @@ private:
 // The window thread's side: which rows are handed out, worked, delivered.
 class CRowDispatcher {
 public:
-    CRowDispatcher(int rowCount, CRowBatchSteps& steps)
+    // Rows from `first` on; the ones before it are delivered.
+    CRowDispatcher(int first, int rowCount, CRowBatchSteps& steps)
         : m_rowCount(rowCount), m_steps(steps),
-          m_pool(std::min(rowCount, ROW_BATCH_WORKERS), steps), m_done(ROW_BATCH_IN_FLIGHT) {}
+          m_pool(std::min(rowCount - first, ROW_BATCH_WORKERS), steps), m_done(ROW_BATCH_IN_FLIGHT),
+          m_handedOut(first), m_delivered(first) {}
 
     void Run() {
         while (m_delivered < m_rowCount) {
             HandOut();
-            // Waits no longer than until the next paint is due.
-            for (const int row : m_pool.TakeDone(PAINT_INTERVAL))
+            // Waits for the row to deliver next, no longer than until the next paint is due.
+            for (const int row : m_pool.TakeDone(m_delivered, PAINT_INTERVAL))
                 MarkDone(row);
             PaintWhenDue();
             DeliverDone();
@@ -102,16 +137,18 @@ private:
     // Prepares and submits rows in order, while there is room, until a row whose file an earlier
     // row still works on: it and every row after it wait for that work to end.
     void HandOut() {
+        std::vector<int> rows;
         while (m_handedOut < m_rowCount && m_handedOut - m_delivered < ROW_BATCH_IN_FLIGHT) {
             const CFileIdentity key = m_steps.Key(m_handedOut);
             if (key != CFileIdentity{} && std::any_of(m_busy.begin(), m_busy.end(),
                                                       [&](const Busy& b) { return b.key == key; }))
-                return;
+                break;
             m_steps.Prepare(m_handedOut, m_handedOut % ROW_BATCH_IN_FLIGHT);
             if (key != CFileIdentity{})
                 m_busy.push_back({m_handedOut, key});
-            m_pool.Submit(m_handedOut++);
+            rows.push_back(m_handedOut++);
         }
+        m_pool.Submit(rows);
     }
 
     void MarkDone(int row) {
@@ -128,34 +165,37 @@ private:
         }
     }
 
-    void PaintWhenDue() {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - m_lastPaint < PAINT_INTERVAL)
-            return;
-        PaintPendingWindows();
-        m_lastPaint = std::chrono::steady_clock::now();
-    }
+    void PaintWhenDue() { m_painter.PaintWhenDue(); }
 
     const int m_rowCount;
     CRowBatchSteps& m_steps;
     CWorkerPool m_pool;
     std::vector<bool> m_done; // by slot: worked, not yet delivered
     std::vector<Busy> m_busy; // handed out with a key, not yet worked
-    int m_handedOut = 0;
-    int m_delivered = 0;
-    std::chrono::steady_clock::time_point m_lastPaint = std::chrono::steady_clock::now();
+    int m_handedOut;
+    int m_delivered;
+    CPaintTimer m_painter;
 };
 
 } // namespace
 
+// The first rows go one after the other on the window thread; the workers start only once
+// ROW_BATCH_PARALLEL_FROM rows have shown that the file system is slow.
 void RunRowBatch(int rowCount, CRowBatchSteps& steps) {
-    if (rowCount < ROW_BATCH_PARALLEL_FROM) {
-        for (int row = 0; row < rowCount; ++row) {
-            steps.Prepare(row, 0);
-            steps.Work(0);
-            steps.Deliver(row, 0);
-        }
-        return;
+    CPaintTimer painter;
+    std::chrono::steady_clock::duration worked{};
+    int row = 0;
+    for (; row < rowCount; ++row) {
+        if (row >= ROW_BATCH_PARALLEL_FROM && worked > row * QUICK_ROW)
+            break;
+        steps.Prepare(row, 0);
+        const auto start = std::chrono::steady_clock::now();
+        steps.Work(0);
+        const auto end = std::chrono::steady_clock::now();
+        worked += end - start;
+        steps.Deliver(row, 0);
+        painter.PaintWhenDue(end);
     }
-    CRowDispatcher(rowCount, steps).Run();
+    if (row < rowCount)
+        CRowDispatcher(row, rowCount, steps).Run();
 }

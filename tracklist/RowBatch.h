@@ -12,10 +12,14 @@
 // key(row) is the identity of the row's file as far as the window side knows it (a default
 // CFileIdentity when not known: no order among such rows). Rows with the same known identity are
 // worked one after the other, in row order. At most ROW_BATCH_IN_FLIGHT rows are between prepare
-// and deliver at any time, and at most ROW_BATCH_WORKERS requests at the file system, whatever the
-// row count. While the calling thread waits, it keeps the windows painted (PaintPendingWindows);
-// user input waits until the batch ends. A batch of fewer than ROW_BATCH_PARALLEL_FROM rows is
-// done on the calling thread alone, row after row.
+// and deliver at any time, and ROW_BATCH_WORKERS threads at the file system, whatever the row
+// count. While the calling thread waits, it keeps the windows painted (PaintPendingWindows); user
+// input waits until the batch ends.
+//
+// Threads only where they help: the first ROW_BATCH_PARALLEL_FROM rows are done on the calling
+// thread, one after the other, and so is every later row while the rows so far took less than
+// about 0.2 ms each (a local disk, a warm cache), where handing rows to workers and their results
+// back would cost more than the file work.
 
 #include "tag/FileIdentity.h"
 

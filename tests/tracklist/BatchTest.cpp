@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,8 +27,9 @@ struct BatchFile {
     Change change;
 };
 
-// More rows than the pool needs to start, failures of every kind in between; the last two-but-one
-// rows are one file under two names.
+// Failures of every kind between rows that write, the row after a plain one sometimes the same
+// file under a second name. The batch writes the table three times over: its first rows go one
+// after the other, the later ones to the workers once the rows turn out slow.
 const BatchFile BATCH_FILES[] = {
     {"01.mp3", Change::None},           {"02.mp3", Change::Vanished},
     {"03.mp3", Change::None},           {"04.mp3", Change::Folder},
@@ -36,6 +38,11 @@ const BatchFile BATCH_FILES[] = {
     {"09.mp3", Change::None},           {"10.mp3", Change::None},
     {"11.mp3", Change::LinkToPrevious}, {"12.mp3", Change::None},
 };
+constexpr int TABLE_ROUNDS = 3;
+
+const BatchFile& FileOfRow(std::size_t row) {
+    return BATCH_FILES[row % std::size(BATCH_FILES)];
+}
 
 // What writing all rows left behind.
 struct Outcome {
@@ -44,9 +51,14 @@ struct Outcome {
     std::vector<std::string> bytes;              // of every file, in row order
 };
 
+struct Place {
+    const char* name;
+    bool share; // behind the latency file system, changed behind it in its source folder
+};
+
 } // namespace
 
-class BatchTest : public TrackListTest {
+class BatchTest : public TrackListTest, public ::testing::WithParamInterface<Place> {
 protected:
     void TearDown() override {
         for (const std::string& path : m_immutable)
@@ -54,22 +66,40 @@ protected:
         TrackListTest::TearDown();
     }
 
-    // Makes the files in a folder of their own, adds them, changes them behind the program's back,
-    // puts one album into every row, and writes all rows: through the button, or row after row.
+    // Makes the files in a folder of their own (its source folder on the share), adds them,
+    // changes them behind the program's back, puts one album into every row, and writes all rows:
+    // through the button, or row after row.
     Outcome WriteAll(const std::string& folder, bool rowAfterRow) {
+        const std::string source = GetParam().share ? folder + "-source" : folder;
         fs::create_directory(m_folder + "/" + folder);
-        std::vector<CString> paths;
-        for (const BatchFile& file : BATCH_FILES) {
-            const std::string name = folder + "/" + file.name;
-            if (file.change == Change::LinkToPrevious)
-                fs::create_hard_link(paths.back().Bytes(), PathOf(name.c_str()).Bytes());
-            paths.push_back(file.change == Change::LinkToPrevious
-                                ? PathOf(name.c_str())
-                                : MakeTaggedFile(name.c_str(), file.name));
+        fs::create_directory(m_folder + "/" + source);
+        std::vector<std::string> names;
+        for (int round = 0; round < TABLE_ROUNDS; ++round)
+            for (const BatchFile& file : BATCH_FILES)
+                names.push_back(std::string(1, static_cast<char>('a' + round)) + file.name);
+        for (std::size_t row = 0; row < names.size(); ++row) {
+            const CString made = PathOf((source + "/" + names[row]).c_str());
+            if (FileOfRow(row).change == Change::LinkToPrevious)
+                fs::create_hard_link(PathOf((source + "/" + names[row - 1]).c_str()).Bytes(),
+                                     made.Bytes());
+            else
+                MakeTaggedFile((source + "/" + names[row]).c_str(), names[row].c_str());
         }
+        std::optional<LatencyMount> share;
+        if (GetParam().share)
+            share.emplace(m_folder + "/" + source, m_folder + "/" + folder,
+                          std::chrono::microseconds(250));
+        if (share && !share->IsMounted()) {
+            ADD_FAILURE() << share->Error();
+            return {};
+        }
+        std::vector<CString> paths;
+        for (const std::string& name : names)
+            paths.push_back(PathOf((folder + "/" + name).c_str()));
         AddFiles(paths);
-        for (std::size_t row = 0; row < paths.size(); ++row)
-            ChangeBehindTheProgram(BATCH_FILES[row].change, paths[row]);
+        for (std::size_t row = 0; row < names.size(); ++row)
+            ChangeBehindTheProgram(FileOfRow(row).change,
+                                   PathOf((source + "/" + names[row]).c_str()));
         ClickRow(0);
         TypeInto(IDC_ALBUM, "One album");
         UiDriver::ClickControl(Dlg(), IDC_ALL_ALBUM);
@@ -118,7 +148,7 @@ private:
 
     void WriteThroughButton(Outcome& outcome) {
         UiDriver::ModalScript script;
-        for (std::size_t i = 0; i < std::size(BATCH_FILES); ++i)
+        for (std::size_t i = 0; i < std::size(BATCH_FILES) * TABLE_ROUNDS; ++i)
             script.AnswerMessageBox(
                 IDOK, [&] { outcome.failedRows.push_back(Dlg().m_progress.GetPos() - 1); });
         UiDriver::ClickControl(Dlg(), IDC_WRITE_ALL);
@@ -136,18 +166,29 @@ private:
     std::vector<std::string> m_immutable;
 };
 
-TEST_F(BatchTest, WritingAllEqualsWritingRowAfterRow) {
+TEST_P(BatchTest, WritingAllEqualsWritingRowAfterRow) {
+    if (GetParam().share)
+        if (const std::string why = LatencyMount::Unavailable(); !why.empty())
+            GTEST_SKIP() << why;
     const Outcome batch = WriteAll("batch", false);
     const Outcome loop = WriteAll("loop", true);
     if (m_cannotChange)
         GTEST_SKIP() << "no way to make a file read-only here";
     // Vanished, folder, read-only, changed since read, and the second name of a file the row
     // before it has just written.
-    EXPECT_EQ(loop.failedRows, (std::vector<int>{1, 3, 5, 7, 10}));
+    std::vector<int> failing;
+    for (std::size_t row = 0; row < std::size(BATCH_FILES) * TABLE_ROUNDS; ++row)
+        if (FileOfRow(row).change != Change::None)
+            failing.push_back(static_cast<int>(row));
+    EXPECT_EQ(loop.failedRows, failing);
     EXPECT_EQ(batch.failedRows, loop.failedRows);
     EXPECT_EQ(batch.cells, loop.cells);
     EXPECT_EQ(batch.bytes, loop.bytes);
 }
+
+const Place PLACES[] = {{"LocalDisk", false}, {"SlowShare", true}};
+INSTANTIATE_TEST_SUITE_P(, BatchTest, ::testing::ValuesIn(PLACES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackListTest, WindowIsPaintedWhileTenThousandRowsAreReadFromASlowShare) {
     if (const std::string why = LatencyMount::Unavailable(); !why.empty())

@@ -18,7 +18,7 @@ namespace {
 struct WorkLog {
     std::atomic<int> running = 0;
     std::atomic<int> mostRunning = 0;
-    std::atomic<bool> onCallingThread = false;
+    std::atomic<int> offCallingThread = 0;
     std::mutex mutex;
     std::vector<int> startOrder; // rows of the shared file, as their work began
     std::vector<int> sharedRunning;
@@ -28,6 +28,8 @@ struct BatchCase {
     const char* name;
     int rows;
     int sharedEvery; // every n-th row has the one shared file; 0: none
+    int workMicros;  // how long a row's file work takes, plus up to 0.6 ms
+    enum class Expect { CallingThreadOnly, OneAtATime, ManyAtOnce } expect;
 };
 
 class RowBatchCases : public ::testing::TestWithParam<BatchCase> {};
@@ -56,8 +58,8 @@ TEST_P(RowBatchCases, DeliversEachRowOnceInRowOrderAndKeepsOneFilesRowsInOrder) 
             return std::make_pair(row, isShared(row));
         },
         [&](const std::pair<int, bool>& job) {
-            if (std::this_thread::get_id() == caller)
-                log.onCallingThread = true;
+            if (std::this_thread::get_id() != caller)
+                ++log.offCallingThread;
             const int now = ++log.running;
             for (int most = log.mostRunning;
                  now > most && !log.mostRunning.compare_exchange_weak(most, now);) {
@@ -67,7 +69,9 @@ TEST_P(RowBatchCases, DeliversEachRowOnceInRowOrderAndKeepsOneFilesRowsInOrder) 
                 log.startOrder.push_back(job.first);
                 log.sharedRunning.push_back(++sharedBusy);
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(200 + job.first % 7 * 100));
+            if (param.workMicros > 0)
+                std::this_thread::sleep_for(
+                    std::chrono::microseconds(param.workMicros + job.first % 7 * 100));
             if (job.second)
                 --sharedBusy;
             --log.running;
@@ -87,23 +91,27 @@ TEST_P(RowBatchCases, DeliversEachRowOnceInRowOrderAndKeepsOneFilesRowsInOrder) 
                             [](int busy) { return busy == 1; }));
     EXPECT_LE(mostPending, ROW_BATCH_IN_FLIGHT);
     EXPECT_LE(log.mostRunning, ROW_BATCH_WORKERS);
-    if (param.rows < ROW_BATCH_PARALLEL_FROM) {
-        EXPECT_EQ(log.mostRunning, param.rows > 0 ? 1 : 0);
-    } else {
-        EXPECT_FALSE(log.onCallingThread);
-        // The point of the pool: rows of different files at the file system at once.
-        if (param.sharedEvery != 1) {
-            EXPECT_GT(log.mostRunning, 1);
-        }
+    switch (param.expect) {
+    case BatchCase::Expect::CallingThreadOnly:
+        EXPECT_EQ(log.offCallingThread, 0);
+        break;
+    case BatchCase::Expect::OneAtATime:
+        EXPECT_GT(log.offCallingThread, 0);
+        EXPECT_EQ(log.mostRunning, 1);
+        break;
+    case BatchCase::Expect::ManyAtOnce: // the point of the pool
+        EXPECT_GT(log.mostRunning, 1);
+        break;
     }
 }
 
+using Expect = BatchCase::Expect;
 const BatchCase BATCH_CASES[] = {
-    {"NoRows", 0, 0},
-    {"FewRowsOnTheCallingThread", ROW_BATCH_PARALLEL_FROM - 1, 2},
-    {"JustEnoughForThePool", ROW_BATCH_PARALLEL_FROM, 0},
-    {"ManyRowsOneFileEveryThird", 1000, 3},
-    {"ManyRowsAllOneFile", 200, 1},
+    {"NoRows", 0, 0, 500, Expect::CallingThreadOnly},
+    {"FewSlowRowsOnTheCallingThread", ROW_BATCH_PARALLEL_FROM, 2, 500, Expect::CallingThreadOnly},
+    {"QuickRowsOnTheCallingThread", 5000, 3, 0, Expect::CallingThreadOnly},
+    {"SlowRowsOneFileEveryThirdOnWorkers", 1000, 3, 200, Expect::ManyAtOnce},
+    {"SlowRowsAllOneFileOneAtATime", 200, 1, 200, Expect::OneAtATime},
 };
 INSTANTIATE_TEST_SUITE_P(, RowBatchCases, ::testing::ValuesIn(BATCH_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
