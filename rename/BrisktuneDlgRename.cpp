@@ -109,13 +109,9 @@ void CBrisktuneDlg::OnRenameAll() {
         RenameRow(*this, row, newName, failures);
     }
     RestoreOrder(*this);
+    ShowStatus(*this, failures.StatusText(CString(RENAME_STATUS) + "done"));
     // "All files were renamed." only when it is true; otherwise how many were not.
-    if (failures.Count() == 0) {
-        ShowStatus(*this, CString(RENAME_STATUS) + "done");
-        MessageBox("All files were renamed.", RENAME_CLOSING_CAPTION);
-        return;
-    }
-    const CString count = failures.CountText(rowCount, "renamed");
-    ShowStatus(*this, CString(RENAME_STATUS) + "done: " + count);
-    MessageBox(count, RENAME_CLOSING_CAPTION);
+    MessageBox(failures.Count() == 0 ? CString("All files were renamed.")
+                                     : failures.CountText(rowCount, "renamed"),
+               RENAME_CLOSING_CAPTION);
 }

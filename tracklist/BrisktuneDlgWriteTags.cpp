@@ -58,9 +58,7 @@ void CBrisktuneDlg::OnWriteAllTags() {
             if (!TakeRowWriteResult(*this, row, result))
                 failures.Report("Couldn't write file!");
         });
-    const CString done = "Writing all files...done";
-    progress.Finish(failures.Count() == 0 ? done
-                                          : done + ": " + failures.CountText(rowCount, "written"));
+    progress.Finish(failures.StatusText("Writing all files...done"));
 }
 
 bool CBrisktuneDlg::WriteRowTag(int row) {

@@ -13,3 +13,13 @@ CString CFailureReports::CountText(int rows, const char* done) const {
     text.Format("%d of %d %s could not be %s.", m_count, rows, rows == 1 ? "file" : "files", done);
     return text;
 }
+
+CString CFailureReports::StatusText(const char* doneText) const {
+    CString text = doneText;
+    if (m_count > 0) {
+        CString failed;
+        failed.Format(": %d failed", m_count);
+        text += failed;
+    }
+    return text;
+}

@@ -17,6 +17,9 @@ public:
     int Count() const { return m_count; }
     // "3 of 20 files could not be renamed." for done "renamed"; rows is the number of rows tried.
     CString CountText(int rows, const char* done) const;
+    // The status line at the end: doneText, followed by ": 3 failed" when rows failed. Short, so
+    // that the status line shows it whole.
+    CString StatusText(const char* doneText) const;
 
 private:
     CWnd& m_owner;

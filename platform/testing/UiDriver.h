@@ -72,6 +72,8 @@ std::vector<int> InkedRows(CWnd& dialog, int id);
 // The texts of the visible labels (static texts) that do not show their whole text: a line cut
 // off below, or a word wider than the label.
 std::vector<CString> CutLabels(CWnd& dialog);
+// Whether a one-line edit field shows its whole text without scrolling.
+bool ShowsWholeText(CWnd& dialog, int id);
 // The name assistive tools read for a control ("" when it has none).
 CString AccessibleName(CWnd& dialog, int id);
 // Lets queued window-system events run (painting, deferred deletes).

@@ -69,8 +69,7 @@ TEST_F(DiskFullWindowTest, EveryFileThatFindsNoRoomIsReportedAndKeptAsItWas) {
     for (const UiDriver::SeenModal& box : seen)
         EXPECT_EQ(box.text, "Couldn't write file!");
     EXPECT_EQ(FieldText(IDC_STATUS).Bytes(),
-              "Writing all files...done: " + std::to_string(seen.size()) + " of " +
-                  std::to_string(std::size(DISK_FILES)) + " files could not be written.");
+              "Writing all files...done: " + std::to_string(seen.size()) + " failed");
     for (std::size_t i = 0; i < std::size(DISK_FILES); ++i) {
         SCOPED_TRACE(DISK_FILES[i].name);
         // A file without a tag gets one with only the title, the others keep their other fields.

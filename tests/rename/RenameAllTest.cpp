@@ -212,6 +212,7 @@ TEST_P(RenameOutcomeTest, ClosingBoxAndStatusLineTellWhatHappened) {
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.failed + 2));
     EXPECT_EQ(shown.back(), (Shown{"Renaming files", c.closing}));
     EXPECT_EQ(FieldText(IDC_STATUS), c.status);
+    EXPECT_TRUE(UiDriver::ShowsWholeText(Dlg(), IDC_STATUS));
 }
 
 const OutcomeCase kOutcomes[] = {
@@ -226,13 +227,13 @@ const OutcomeCase kOutcomes[] = {
      {"Same", "Same", "Other"},
      1,
      "1 of 3 files could not be renamed.",
-     "Renaming all files...done: 1 of 3 files could not be renamed."},
+     "Renaming all files...done: 1 failed"},
     {"EveryOneFails",
      "%t/.mp3",
      {"One", "Two", "Three"},
      3,
      "3 of 3 files could not be renamed.",
-     "Renaming all files...done: 3 of 3 files could not be renamed."},
+     "Renaming all files...done: 3 failed"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, RenameOutcomeTest, ::testing::ValuesIn(kOutcomes),
@@ -264,6 +265,8 @@ TEST_F(RenameAllTest, GoingOnWithoutMessagesEndsWithTheCount) {
     EXPECT_EQ(script.Seen()[1].caption, "Error:");
     EXPECT_EQ(script.Seen()[2].caption, "Renaming files");
     EXPECT_EQ(script.Seen()[2].text, "999 of 1000 files could not be renamed.");
+    EXPECT_EQ(FieldText(IDC_STATUS), "Renaming all files...done: 999 failed");
+    EXPECT_TRUE(UiDriver::ShowsWholeText(Dlg(), IDC_STATUS));
     const std::vector<std::string> entries = FolderEntries();
     EXPECT_EQ(entries.size(), static_cast<std::size_t>(kRows));
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Same.mp3"), 1);

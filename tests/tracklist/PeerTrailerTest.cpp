@@ -177,8 +177,7 @@ TEST_F(PeerTrailerTest, FilesChangedSinceAddingAreReportedAndLeftAlone) {
     EXPECT_EQ(ReadBytes(grew), AUDIO + peer.trailer);
     EXPECT_EQ(ReadBytes(target), Before(peer));
     EXPECT_EQ(ReadBytes(other), Before(peer));
-    EXPECT_EQ(FieldText(IDC_STATUS),
-              "Writing all files...done: 3 of 4 files could not be written.");
+    EXPECT_EQ(FieldText(IDC_STATUS), "Writing all files...done: 3 failed");
 }
 
 enum class SecondPath { HardLink, LinkedFolder };

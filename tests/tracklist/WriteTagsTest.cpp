@@ -85,8 +85,8 @@ TEST_F(TrackListTest, AMissingMiddleFileIsReportedOnceAndTheOthersAreWritten) {
         EXPECT_EQ(tag.artist, "Everyone");
     }
     EXPECT_FALSE(std::filesystem::exists(b.Bytes()));
-    EXPECT_EQ(FieldText(IDC_STATUS),
-              "Writing all files...done: 1 of 3 files could not be written.");
+    EXPECT_EQ(FieldText(IDC_STATUS), "Writing all files...done: 1 failed");
+    EXPECT_TRUE(UiDriver::ShowsWholeText(Dlg(), IDC_STATUS));
 }
 
 // Every one of 1,000 files is gone before its new title is written; after the first box the user
@@ -107,8 +107,8 @@ TEST_F(TrackListTest, GoingOnWithoutMessagesEndsWithTheCount) {
     EXPECT_EQ(script.Unexpected(), 0);
     ASSERT_EQ(script.Seen().size(), 1u);
     EXPECT_EQ(script.Seen()[0].text, "Couldn't write file!");
-    EXPECT_EQ(FieldText(IDC_STATUS),
-              "Writing all files...done: 1000 of 1000 files could not be written.");
+    EXPECT_EQ(FieldText(IDC_STATUS), "Writing all files...done: 1000 failed");
+    EXPECT_TRUE(UiDriver::ShowsWholeText(Dlg(), IDC_STATUS));
     for (const CString& path : paths)
         ASSERT_FALSE(std::filesystem::exists(path.Bytes())); // nothing was created
 }

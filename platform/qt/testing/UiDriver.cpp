@@ -19,10 +19,13 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -324,6 +327,23 @@ std::vector<CString> CutLabels(CWnd& dialog) {
             if (label->isVisible() && !label->ShowsWholeText())
                 cut.push_back(FromQt(label->text()));
     return cut;
+}
+
+bool ShowsWholeText(CWnd& dialog, int id) {
+    const auto* field = qobject_cast<const QLineEdit*>(ControlOf(dialog, id));
+    if (field == nullptr)
+        return false;
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    frame.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins margins = field->textMargins();
+    // QLineEdit keeps two pixels free on each side of the text, inside its contents rectangle.
+    constexpr int kTextMargin = 2;
+    const int room =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field).width() -
+        margins.left() - margins.right() - 2 * kTextMargin;
+    return field->fontMetrics().horizontalAdvance(field->text()) <= room;
 }
 
 CString AccessibleName(CWnd& dialog, int id) {
