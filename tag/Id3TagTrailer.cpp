@@ -63,10 +63,9 @@ TrailerBytes MergeTrailer(const TrailerBytes* read, const CTagCells& cells) {
         if (ShowsReadText(cells.*entry.cell, record.*entry.text, old.*entry.text))
             CopyField(*read, entry.field, merged);
     }
-    // A changed comment short enough to leave room for the track byte leaves it where it was.
-    const bool commentChanged = !ShowsReadText(cells.comment, record.m_comment, old.m_comment);
-    if (commentChanged && HasTrackByte(*read) &&
-        std::strlen(record.m_comment) <= std::size_t{TRACK_COMMENT_WIDTH}) {
+    // A comment short enough to leave room for the track byte leaves it where it was. An unchanged
+    // comment is such a comment, and its copied bytes already hold the track byte.
+    if (HasTrackByte(*read) && std::strlen(record.m_comment) <= std::size_t{TRACK_COMMENT_WIDTH}) {
         merged[TRAILER_TRACK_MARK] = '\0';
         merged[TRAILER_TRACK] = (*read)[TRAILER_TRACK];
     }
