@@ -129,6 +129,8 @@ TEST(MergeTrailerUnreadTest, UnchangedGenreBytesStayAndWithoutTrailerAllIsWritte
         RawTrailer({"TAG", "Song", "Art\x80\x96\x97\x81", "Album ", "1999", "Note", 17}, ' '));
 }
 
+const std::string AUDIO(500, '\x55');
+
 // Writing through the snapshot of a real file, with the file changed in between.
 class CheckedWriteTest : public TagFileTest {
 protected:
@@ -149,12 +151,10 @@ protected:
         cells.title = "New";
         return cells;
     }
-
-    const std::string m_audio = std::string(500, '\x55');
 };
 
 TEST_F(CheckedWriteTest, UnchangedIsNotOpenedAndChangedIsWrittenOnce) {
-    const std::string path = CreateFile("a.mp3", m_audio + PEER);
+    const std::string path = CreateFile("a.mp3", AUDIO + PEER);
     Backdate(path);
     const long long modified = ModifiedNs(path);
     const CTrailerSnapshot read = ReadTrailerSnapshot(path.c_str());
@@ -167,7 +167,7 @@ TEST_F(CheckedWriteTest, UnchangedIsNotOpenedAndChangedIsWrittenOnce) {
 
     const CRowWrite first = WriteTagCells(path.c_str(), read, Retitled(PEER));
     ASSERT_EQ(first.outcome, RowWriteOutcome::Written);
-    const std::string expected = m_audio + With(PEER, 3, "New" + std::string(27, ' '));
+    const std::string expected = AUDIO + With(PEER, 3, "New" + std::string(27, ' '));
     EXPECT_EQ(ReadBytes(path), expected);
     EXPECT_EQ(first.snapshot, ReadTrailerSnapshot(path.c_str()));
     EXPECT_EQ(WriteTagCells(path.c_str(), first.snapshot, Retitled(PEER)).outcome,
@@ -175,12 +175,12 @@ TEST_F(CheckedWriteTest, UnchangedIsNotOpenedAndChangedIsWrittenOnce) {
 }
 
 TEST_F(CheckedWriteTest, AFileWithoutTrailerGetsOneEvenForEmptyCells) {
-    const std::string path = CreateFile("a.mp3", m_audio);
+    const std::string path = CreateFile("a.mp3", AUDIO);
     const CTrailerSnapshot read = ReadTrailerSnapshot(path.c_str());
     ASSERT_EQ(read.kind, CTrailerSnapshot::Kind::NoTrailer);
     EXPECT_EQ(WriteTagCells(path.c_str(), read, {.genre = "(none)"}).outcome,
               RowWriteOutcome::Written);
-    EXPECT_EQ(ReadBytes(path), m_audio + "TAG" + std::string(124, ' ') + "\xFF");
+    EXPECT_EQ(ReadBytes(path), AUDIO + "TAG" + std::string(124, ' ') + "\xFF");
 }
 
 struct ChangeCase {
@@ -193,8 +193,6 @@ struct ChangeCase {
 bool Append(const std::string& path, const std::string& bytes) {
     return WriteBytes(path, ReadBytes(path) + bytes);
 }
-
-const std::string AUDIO(500, '\x55');
 
 const ChangeCase CHANGE_CASES[] = {
     {"TrailerRewrittenByAnotherProgram", AUDIO + PEER,
@@ -251,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ChangedFileTest, ::testing::ValuesIn(CHANGE_CA
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckedWriteTest, TwoPathsOfOneFileWriteOnlyThroughTheFirst) {
-    const std::string path = CreateFile("a.mp3", m_audio + PEER);
+    const std::string path = CreateFile("a.mp3", AUDIO + PEER);
     const std::string link = PathOf("b.mp3");
     ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
     const CTrailerSnapshot first = ReadTrailerSnapshot(path.c_str());
@@ -261,7 +259,7 @@ TEST_F(CheckedWriteTest, TwoPathsOfOneFileWriteOnlyThroughTheFirst) {
     CTagCells stale = CellsOf(PEER);
     stale.artist = "Stale";
     EXPECT_EQ(WriteTagCells(link.c_str(), second, stale).outcome, RowWriteOutcome::Failed);
-    EXPECT_EQ(ReadBytes(path), m_audio + With(PEER, 3, "New" + std::string(27, ' ')));
+    EXPECT_EQ(ReadBytes(path), AUDIO + With(PEER, 3, "New" + std::string(27, ' ')));
 }
 
 } // namespace
