@@ -1,9 +1,15 @@
 // CWnd on Windows: each operation on the native window behind the handle.
 #include "platform/Wnd.h"
 
+#include "platform/Resource.h"
 #include "platform/WinApp.h"
 #include "platform/WindowTable.h"
+#include "platform/win32/XpmImage.h"
+#include "platform/win32/sys/NativeIcon.h"
 #include "platform/win32/sys/NativeWindow.h"
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -32,6 +38,23 @@ int AnswerOf(NativeAnswer answer) {
     default:
         return IDOK;
     }
+}
+
+// The system's icon of each icon of the resources, made once.
+NativeIcon NativeIconOf(HICON icon) {
+    static std::map<HICON, NativeIcon> made;
+    const auto [entry, added] = made.try_emplace(icon, nullptr);
+    if (added && icon != nullptr) {
+        const XpmImage image = ParseXpm(icon->xpm);
+        entry->second = MakeNativeIcon(image.width, image.height, image.argb);
+    }
+    return entry->second;
+}
+
+// The icon the program last gave each window, big and small.
+std::map<std::pair<HWND, bool>, HICON>& GivenIcons() {
+    static std::map<std::pair<HWND, bool>, HICON> given;
+    return given;
 }
 
 } // namespace
@@ -83,6 +106,13 @@ void CWnd::GetClientRect(CRect* rect) const {
 void CWnd::UpdateWindow() {
     if (m_hWnd != nullptr)
         PaintNativeNow(m_hWnd);
+}
+
+HICON CWnd::SetIcon(HICON icon, bool bigIcon) {
+    if (m_hWnd == nullptr)
+        return nullptr;
+    SetNativeWindowIcon(m_hWnd, NativeIconOf(icon), bigIcon);
+    return std::exchange(GivenIcons()[{m_hWnd, bigIcon}], icon);
 }
 
 int CWnd::MessageBox(const char* text, const char* caption, UINT type) {

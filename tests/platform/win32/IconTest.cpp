@@ -1,0 +1,54 @@
+// The program's icon on Windows: the picture of the resources as the window's title-bar and
+// task-switching icons, pixel for pixel, its transparent parts transparent.
+#include "platform/Resource.h"
+#include "platform/Wnd.h"
+#include "platform/win32/NativeTemplate.h"
+#include "platform/win32/sys/NativeIcon.h"
+#include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Pixel {
+    int x, y;
+    std::uint32_t argb;
+};
+
+// Read off the picture's text in res/: a transparent corner, the dark outline, the white page.
+const Pixel PIXELS[] = {{0, 0, 0x00000000}, {8, 3, 0xFF0B1E3F}, {31, 31, 0x00000000}};
+
+TEST(Win32IconTest, WindowShowsTheResourcesIconInBothSizes) {
+    AfxSetResourceHandle(&g_resources);
+    const HICON icon = AfxFindIcon(IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    CWnd window;
+    window.m_hWnd =
+        static_cast<HWND>(CreateNativeDialog(NativeDialogOf(g_aboutBoxTemplate), nullptr));
+    ASSERT_NE(window.m_hWnd, nullptr);
+    EXPECT_EQ(window.SetIcon(icon, true), nullptr);
+    EXPECT_EQ(window.SetIcon(icon, false), nullptr);
+    EXPECT_EQ(window.SetIcon(icon, true), icon);
+    for (const bool big : {true, false}) {
+        SCOPED_TRACE(big ? "big" : "small");
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pixels =
+            NativeIconPixels(NativeWindowIcon(window.m_hWnd, big), width, height);
+        ASSERT_EQ(width, 32);
+        ASSERT_EQ(height, 32);
+        for (const Pixel& pixel : PIXELS) {
+            SCOPED_TRACE(std::to_string(pixel.x) + "," + std::to_string(pixel.y));
+            const std::uint32_t shown = pixels[static_cast<std::size_t>(pixel.y * width + pixel.x)];
+            EXPECT_EQ(shown >> 24, pixel.argb >> 24);
+            if (pixel.argb >> 24 != 0) {
+                EXPECT_EQ(shown, pixel.argb);
+            }
+        }
+    }
+    window.DestroyWindow();
+}
+
+} // namespace
