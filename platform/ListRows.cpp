@@ -88,9 +88,7 @@ const std::string& ListRows::Cell(int row, int column) const {
     return column < static_cast<int>(cells.size()) ? cells[column] : kEmpty;
 }
 
-ListRows::CellChange ListRows::SetCell(int row, int column, const std::string& text) {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
-        return CellChange::Refused;
+ListRows::CellChange ListRows::StoreCell(int row, int column, const std::string& text) {
     ListRow& target = m_rows.At(row);
     // All columns at once: reading fills them one after the other.
     if (column >= static_cast<int>(target.cells.size()))

@@ -36,7 +36,15 @@ public:
     const std::string& Cell(int row, int column) const; // "" out of range
     enum class CellChange { Refused, Unchanged, Changed };
     // Refused out of range; Unchanged when the cell held the text already.
-    CellChange SetCell(int row, int column, const std::string& text);
+    CellChange SetCell(int row, int column, const std::string& text) {
+        if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
+            return CellChange::Refused;
+        // Inline: a command that sets a column of every row mostly finds the text there already.
+        const std::vector<std::string>& cells = m_rows.At(row).cells;
+        if (column < static_cast<int>(cells.size()) && cells[column] == text)
+            return CellChange::Unchanged;
+        return StoreCell(row, column, text);
+    }
     std::uintptr_t ItemData(int row) const; // 0 out of range
     bool SetItemData(int row, std::uintptr_t data);
     void Clear();
@@ -58,6 +66,7 @@ private:
     int Bound(const ListRow& probe, bool upper) const;
     bool OutOfOrder(int first) const; // rows first and first + 1 stand against the order
     void CountDisorderAround(int row, int sign);
+    CellChange StoreCell(int row, int column, const std::string& text); // row and column exist
 
     // The row an unsuccessful Find built for its text, with the place it found: the insert of that
     // text that usually follows (the add handler tests each path first) needs no second search.
