@@ -116,6 +116,55 @@ void WriteControl(TemplateWriter& out, const NativeControl& control) {
     out.Word(0); // no creation data
 }
 
+// Each control remembers the traits of its template; the children stand in creation order.
+void KeepTraits(HWND window, const NativeDialog& dialog) {
+    HWND child = GetWindow(window, GW_CHILD);
+    for (const NativeControl& control : dialog.controls) {
+        if (child == nullptr)
+            break;
+        SetPropW(child, TRAITS_PROPERTY, reinterpret_cast<HANDLE>(std::uintptr_t{control.traits}));
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+}
+
+struct EventReceiver {
+    NativeEventHandler handler;
+    void* context;
+};
+
+bool Deliver(HWND dialog, const NativeEvent& event) {
+    const auto* receiver = reinterpret_cast<EventReceiver*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    return receiver && receiver->handler && receiver->handler(receiver->context, event);
+}
+
+// The events the layer routes; everything else is the system's.
+INT_PTR CALLBACK ReceivingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        return FALSE; // the layer chooses the focus
+    case WM_NCDESTROY:
+        delete reinterpret_cast<EventReceiver*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        SetWindowLongPtrW(dialog, DWLP_USER, 0);
+        return FALSE;
+    case WM_COMMAND:
+        return Deliver(dialog, {NativeEventKind::Command, LOWORD(wParam), HIWORD(wParam),
+                                reinterpret_cast<HWND>(lParam)});
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        return Deliver(dialog, {NativeEventKind::Notify, static_cast<int>(header->idFrom),
+                                header->code, header->hwndFrom});
+    }
+    case WM_SYSCOMMAND:
+        return Deliver(dialog,
+                       {NativeEventKind::SystemCommand, static_cast<int>(wParam), 0, nullptr});
+    case WM_CLOSE:
+        return Deliver(dialog, {NativeEventKind::Close, 0, 0, nullptr});
+    default:
+        return FALSE;
+    }
+}
+
 } // namespace
 
 std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog) {
@@ -141,22 +190,44 @@ std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog) {
 }
 
 NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner) {
+    return CreateNativeDialog(dialog, owner, nullptr, nullptr);
+}
+
+NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner,
+                                NativeEventHandler handler, void* context) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
     const std::vector<std::uint16_t> bytes = BuildDialogTemplateEx(dialog);
-    HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                             reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
-                                             static_cast<HWND>(owner), nullptr, 0);
-    // The children stand in creation order.
-    HWND child = window ? GetWindow(window, GW_CHILD) : nullptr;
-    for (const NativeControl& control : dialog.controls) {
-        if (child == nullptr)
-            break;
-        SetPropW(child, TRAITS_PROPERTY, reinterpret_cast<HANDLE>(std::uintptr_t{control.traits}));
-        child = GetWindow(child, GW_HWNDNEXT);
+    auto* receiver = new EventReceiver{handler, context};
+    HWND window = CreateDialogIndirectParamW(
+        GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+        static_cast<HWND>(owner), ReceivingDialogProc, reinterpret_cast<LPARAM>(receiver));
+    if (window == nullptr) {
+        delete receiver;
+        return nullptr;
     }
+    KeepTraits(window, dialog);
     return window;
+}
+
+void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCancels)(void*),
+                        void* context) {
+    HWND window = static_cast<HWND>(dialog);
+    MSG message{};
+    while (!*ended) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        const bool escape = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
+        if (escape && IsChild(window, message.hwnd) && !escapeCancels(context))
+            continue;
+        if (IsDialogMessageW(window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }
 
 std::uint32_t NativeTraitsOf(NativeWindow control) {

@@ -77,5 +77,27 @@ std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog);
 // the traits of its template.
 NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner);
 
+// What a native dialog hands to the layer: a control's command (WM_COMMAND), a notification
+// (WM_NOTIFY), a system command (WM_SYSCOMMAND) or a close request (WM_CLOSE).
+enum class NativeEventKind { Command, Notify, SystemCommand, Close };
+struct NativeEvent {
+    NativeEventKind kind;
+    int id;            // the control's number; the command word for a system command
+    unsigned code;     // the notification code
+    NativeWindow from; // the control, or nullptr
+};
+// True when the layer handled the event; false leaves it to the system's own handling.
+using NativeEventHandler = bool (*)(void* context, const NativeEvent& event);
+
+// As above, with each event of the dialog given to handler(context, event).
+NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner,
+                                NativeEventHandler handler, void* context);
+
+// Runs this thread's messages, with the keyboard of a dialog for `dialog`, until *ended is true or
+// the program is asked to quit (the request then stays for the loops outside). Escape reaches the
+// dialog only when escapeCancels(context) says so.
+void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCancels)(void*),
+                        void* context);
+
 // The NativeTrait bits a control of a native dialog was made with; 0 for any other window.
 std::uint32_t NativeTraitsOf(NativeWindow control);

@@ -98,6 +98,33 @@ void DestroyNative(NativeWindow window) {
     DestroyWindow(Handle(window));
 }
 
+NativeWindow NativeControlOf(NativeWindow dialog, int id) {
+    return GetDlgItem(Handle(dialog), id);
+}
+
+void FocusNative(NativeWindow window) {
+    SetFocus(Handle(window));
+}
+
+void PostNativeQuit(int exitCode) {
+    PostQuitMessage(exitCode);
+}
+
+int RunNativeMessagesUntilQuit() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+std::string OwnExecutablePath() {
+    std::wstring path(32768, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return NarrowUtf16(path.c_str());
+}
+
 NativeAnswer ShowNativeMessageBox(NativeWindow owner, const std::string& text,
                                   const std::string& caption, NativeBox kind) {
     const std::wstring wideText = Widened(text);

@@ -27,6 +27,16 @@ int NativeControlId(NativeWindow window);
 // The top-level window it lies in (itself for one); nullptr for nullptr.
 NativeWindow NativeTopLevel(NativeWindow window);
 void DestroyNative(NativeWindow window);
+// The dialog's control with this number, nullptr when there is none.
+NativeWindow NativeControlOf(NativeWindow dialog, int id);
+void FocusNative(NativeWindow window);
+
+// Asks every message loop of this thread to end; the program then exits with the code.
+void PostNativeQuit(int exitCode);
+// Runs this thread's messages until the quit request; gives its exit code.
+int RunNativeMessagesUntilQuit();
+// The path this program was started from, UTF-8.
+std::string OwnExecutablePath();
 
 enum class NativeBox { Notice, NoticeOrNoMoreBoxes, Question };
 enum class NativeAnswer { Ok, Yes, No, NoMoreBoxes };

@@ -50,6 +50,18 @@ void TypeFileName(HWND dialog, const std::string& text) {
     SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
+void Press(HWND dialog, int button) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
+// After what was posted before has been handled: a dialog it ended is gone by then.
+void PressLater(HWND dialog, int button) {
+    Sleep(300);
+    if (IsWindow(dialog))
+        Press(dialog, button);
+}
+
 } // namespace
 
 template <typename Answer> ModalAnswer ModalAnswer::Start(unsigned seconds, Answer answer) {
@@ -74,9 +86,25 @@ ModalAnswer ModalAnswer::OpenFiles(std::string fileName, bool confirm, unsigned 
 }
 
 ModalAnswer ModalAnswer::PressButton(int button, unsigned seconds) {
+    return Start(seconds, [button](HWND dialog) { Press(dialog, button); });
+}
+
+ModalAnswer ModalAnswer::EscapeThenButton(int button, unsigned seconds) {
     return Start(seconds, [button](HWND dialog) {
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
+        HWND focus = thread.hwndFocus ? thread.hwndFocus : dialog;
+        PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 1);
+        PostMessageW(focus, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+        PressLater(dialog, button);
+    });
+}
+
+ModalAnswer ModalAnswer::CloseThenButton(int button, unsigned seconds) {
+    return Start(seconds, [button](HWND dialog) {
+        PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        PressLater(dialog, button);
     });
 }
 

@@ -15,6 +15,10 @@ public:
     static ModalAnswer OpenFiles(std::string fileName, bool confirm, unsigned seconds = 20);
     // Presses the button with this number (IDOK, IDYES, IDNO or a box's own) in a message box.
     static ModalAnswer PressButton(int button, unsigned seconds = 20);
+    // Presses Escape in the control with the focus, or asks the window to close as its close box
+    // does, and then presses the button: the button is reached only if the dialog stayed open.
+    static ModalAnswer EscapeThenButton(int button, unsigned seconds = 20);
+    static ModalAnswer CloseThenButton(int button, unsigned seconds = 20);
     ModalAnswer(ModalAnswer&&) = default;
     // Waits for the answer to be given.
     ~ModalAnswer();

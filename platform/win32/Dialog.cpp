@@ -1,0 +1,211 @@
+// CDialog on Windows: a native dialog made from the template, its events routed through the
+// message maps, its keyboard by the layer's rules, and modal runs in a loop of its own.
+#include "platform/Dialog.h"
+
+#include "platform/DialogKeys.h"
+#include "platform/Resource.h"
+#include "platform/WinApp.h"
+#include "platform/WindowTable.h"
+#include "platform/WndDispatch.h"
+#include "platform/win32/NativeTemplate.h"
+#include "platform/win32/sys/NativeWindow.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// The state of each open dialog: its template and how its run ended.
+struct DialogRun {
+    const DialogTemplate* dialogTemplate;
+    bool ended = false;
+    int result = IDCANCEL;
+};
+
+std::map<HWND, DialogRun>& Runs() {
+    static std::map<HWND, DialogRun> runs;
+    return runs;
+}
+
+// What the keyboard rules need to know of each control now.
+std::vector<DialogControlState> ControlStates(HWND dialog) {
+    std::vector<DialogControlState> states;
+    const DialogTemplate& dialogTemplate = *Runs().at(dialog).dialogTemplate;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        HWND window = control.id == IDC_STATIC
+                          ? nullptr
+                          : static_cast<HWND>(NativeControlOf(dialog, control.id));
+        const bool shown = window && IsNativeVisible(window);
+        states.push_back({control.id, control.style, control.kind == ControlKind::PushButton, shown,
+                          window && IsNativeEnabled(window), shown});
+    }
+    return states;
+}
+
+bool EscapeCancelsIn(void* dialog) {
+    CDialog& owner = *static_cast<CDialog*>(dialog);
+    return EscapeCancels(ControlStates(owner.GetSafeHwnd()));
+}
+
+// A dialog's own handling of what no message map takes: a close request is a press on Cancel
+// unless Cancel is disabled; the rest is the system's.
+LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM, LPARAM) {
+    if (message == WM_CLOSE && CloseCancels(ControlStates(window.GetSafeHwnd())))
+        window.SendMessage(WM_COMMAND, MakeCommandParam(IDCANCEL, BN_CLICKED));
+    return 0;
+}
+
+bool RouteEvent(void* context, const NativeEvent& event) {
+    CDialog& dialog = *static_cast<CDialog*>(context);
+    switch (event.kind) {
+    case NativeEventKind::Command:
+        dialog.SendMessage(WM_COMMAND, MakeCommandParam(event.id, event.code),
+                           reinterpret_cast<LPARAM>(event.from));
+        return true;
+    case NativeEventKind::Notify: {
+        NMHDR header{static_cast<HWND>(event.from), static_cast<UINT>(event.id), event.code};
+        dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(event.id),
+                           reinterpret_cast<LPARAM>(&header));
+        return true;
+    }
+    case NativeEventKind::SystemCommand:
+        // Only the close box is the layer's; moving, minimising and restoring are the system's.
+        if (SystemCommandOf(static_cast<WPARAM>(event.id)) != SC_CLOSE)
+            return false;
+        dialog.SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(event.id));
+        return true;
+    case NativeEventKind::Close:
+        dialog.SendMessage(WM_CLOSE);
+        return true;
+    }
+    return false;
+}
+
+// The window a dialog opens over: its parent, else the main window (unless it is the main window).
+HWND OwnerOf(const CDialog& dialog, const CWnd* parent) {
+    if (parent != nullptr && parent->GetSafeHwnd() != nullptr)
+        return static_cast<HWND>(NativeTopLevel(parent->GetSafeHwnd()));
+    const CWinApp* app = AfxGetApp();
+    if (app == nullptr || app->m_pMainWnd == nullptr || app->m_pMainWnd == &dialog)
+        return nullptr;
+    return app->m_pMainWnd->GetSafeHwnd();
+}
+
+void FocusFirstTabStop(HWND dialog) {
+    const std::vector<DialogControlState> states = ControlStates(dialog);
+    const int first = NextTabStop(states, -1, true);
+    if (first >= 0)
+        FocusNative(NativeControlOf(dialog, states[static_cast<std::size_t>(first)].id));
+}
+
+// Creates the window and its controls, runs the initialisation (OnInitDialog, protected, handed
+// over by the dialog's own members) and shows the window. False when nothing opened.
+bool OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool (CDialog::*initialise)()) {
+    const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(id);
+    if (dialogTemplate == nullptr || dialog.GetSafeHwnd() != nullptr)
+        return false;
+    auto* window = static_cast<HWND>(CreateNativeDialog(
+        NativeDialogOf(*dialogTemplate), OwnerOf(dialog, parent), RouteEvent, &dialog));
+    if (window == nullptr)
+        return false;
+    Runs()[window] = {dialogTemplate};
+    AfxRegisterWindow(window, &DialogDefaultProc);
+    dialog.m_hWnd = window;
+    const bool focusFirst = (dialog.*initialise)();
+    if (dialog.GetSafeHwnd() == nullptr || Runs().at(window).ended)
+        return true; // the initialisation already ended the dialog
+    ShowNative(window, true);
+    if (focusFirst)
+        FocusFirstTabStop(window);
+    return true;
+}
+
+} // namespace
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() {
+    DestroyWindow();
+}
+
+const AFX_MSGMAP* CDialog::GetMessageMap() const {
+    static const AFX_MSGMAP_ENTRY entries[] = {
+        OnBnClicked(IDOK, &CDialog::OnOK),
+        OnBnClicked(IDCANCEL, &CDialog::OnCancel),
+    };
+    static const AFX_MSGMAP map{CWnd::GetMessageMap(), entries};
+    return &map;
+}
+
+bool CDialog::Create() {
+    return OpenDialog(*this, m_nIDHelp, m_pParentWnd, &CDialog::OnInitDialog);
+}
+
+int CDialog::DoModal() {
+    if (!OpenDialog(*this, m_nIDHelp, m_pParentWnd, &CDialog::OnInitDialog))
+        return -1;
+    HWND window = m_hWnd;
+    if (window == nullptr)
+        return IDCANCEL;
+    // Modal: the window it opens over takes no input until the run is over.
+    HWND owner = OwnerOf(*this, m_pParentWnd);
+    const bool ownerWasEnabled = owner && IsNativeEnabled(owner);
+    if (ownerWasEnabled)
+        EnableNative(owner, false);
+    RunNativeModalLoop(window, &Runs().at(window).ended, EscapeCancelsIn, this);
+    if (ownerWasEnabled)
+        EnableNative(owner, true);
+    const int result = Runs().at(window).result;
+    // The run is over: the window goes, as after every modal run.
+    DestroyWindow();
+    return result;
+}
+
+void CDialog::EndDialog(int nResult) {
+    const auto run = Runs().find(m_hWnd);
+    if (run == Runs().end())
+        return;
+    run->second.ended = true;
+    run->second.result = nResult;
+}
+
+bool CDialog::DestroyWindow() {
+    const auto run = Runs().find(m_hWnd);
+    if (m_hWnd == nullptr || run == Runs().end())
+        return false;
+    HWND window = m_hWnd;
+    // The run ends with its window, and every member bound to one of its controls lets go.
+    run->second.ended = true;
+    for (CWnd* member : AfxReleaseWindow(window))
+        member->m_hWnd = nullptr;
+    m_hWnd = nullptr;
+    DestroyNative(window);
+    Runs().erase(window);
+    // Destroying the main window asks the program to end.
+    if (const CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
+        AfxPostQuitMessage(0);
+    return true;
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate) {
+    CDataExchange exchange(this, bSaveAndValidate);
+    DoDataExchange(&exchange);
+    return true;
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}

@@ -1,0 +1,21 @@
+// The program's start-up and end on Windows.
+#include "platform/WinApp.h"
+
+#include "platform/Wnd.h"
+#include "platform/win32/sys/NativeWindow.h"
+
+void AfxPostQuitMessage(int nExitCode) {
+    PostNativeQuit(nExitCode);
+}
+
+int AfxWinMain(int, char**) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return 1;
+    if (app->m_pszAppName.IsEmpty())
+        app->m_pszAppName = AfxAppNameFromPath(OwnExecutablePath().c_str());
+    // A start-up that leaves a window running waits here for the quit request, as a message loop.
+    if (app->InitInstance() && app->m_pMainWnd != nullptr && app->m_pMainWnd->GetSafeHwnd())
+        return RunNativeMessagesUntilQuit();
+    return 0;
+}
