@@ -1,7 +1,6 @@
 // The program's start-up and end on Windows.
 #include "platform/WinApp.h"
 
-#include "platform/Wnd.h"
 #include "platform/win32/sys/NativeWindow.h"
 
 void AfxPostQuitMessage(int nExitCode) {
@@ -14,8 +13,9 @@ int AfxWinMain(int, char**) {
         return 1;
     if (app->m_pszAppName.IsEmpty())
         app->m_pszAppName = AfxAppNameFromPath(OwnExecutablePath().c_str());
-    // A start-up that leaves a window running waits here for the quit request, as a message loop.
-    if (app->InitInstance() && app->m_pMainWnd != nullptr && app->m_pMainWnd->GetSafeHwnd())
+    // A start-up that leaves a window running waits here for the quit request, as a message loop;
+    // a main window destroyed meanwhile has asked for it already.
+    if (app->InitInstance() && app->m_pMainWnd != nullptr)
         return RunNativeMessagesUntilQuit();
     return 0;
 }
