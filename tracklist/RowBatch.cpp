@@ -3,8 +3,10 @@
 #include "platform/Wnd.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -15,8 +17,8 @@ namespace {
 // once): short enough to look alive, long enough that a batch of a tenth of a second on a local
 // disk pays for painting the list at most once.
 constexpr auto PAINT_INTERVAL = std::chrono::milliseconds(100);
-// Rows that take less than this on average (a local disk, a warm cache) are done faster by the
-// window thread alone than by handing them to workers and their results back.
+// Rows that take less than this (a local disk, a warm cache) are done faster by the window thread
+// alone than by handing them to workers and their results back.
 constexpr auto QUICK_ROW = std::chrono::microseconds(200);
 
 // Paints pending windows when PAINT_INTERVAL has passed since the last time.
@@ -179,20 +181,23 @@ private:
 
 } // namespace
 
-// The first rows go one after the other on the window thread; the workers start only once
-// ROW_BATCH_PARALLEL_FROM rows have shown that the file system is slow.
+// The rows go one after the other on the window thread while they are quick; the workers start
+// once most of the last ROW_BATCH_PARALLEL_FROM rows were slow. A single slow row (a journal
+// commit, the thread preempted on a busy machine) does not start them.
 void RunRowBatch(int rowCount, CRowBatchSteps& steps) {
+    static_assert(ROW_BATCH_PARALLEL_FROM <= 32);
     CPaintTimer painter;
-    std::chrono::steady_clock::duration worked{};
+    std::uint32_t slowRows = 0; // bit n: the row n rows back was slow
     int row = 0;
     for (; row < rowCount; ++row) {
-        if (row >= ROW_BATCH_PARALLEL_FROM && worked > row * QUICK_ROW)
+        if (row >= ROW_BATCH_PARALLEL_FROM && 2 * std::popcount(slowRows) > ROW_BATCH_PARALLEL_FROM)
             break;
         steps.Prepare(row, 0);
         const auto start = std::chrono::steady_clock::now();
         steps.Work(0);
         const auto end = std::chrono::steady_clock::now();
-        worked += end - start;
+        slowRows = (slowRows << 1 | (end - start > QUICK_ROW ? 1u : 0u)) &
+                   ((1u << ROW_BATCH_PARALLEL_FROM) - 1);
         steps.Deliver(row, 0);
         painter.PaintWhenDue(end);
     }

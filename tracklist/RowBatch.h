@@ -16,10 +16,10 @@
 // count. While the calling thread waits, it keeps the windows painted (PaintPendingWindows); user
 // input waits until the batch ends.
 //
-// Threads only where they help: the first ROW_BATCH_PARALLEL_FROM rows are done on the calling
-// thread, one after the other, and so is every later row while the rows so far took less than
-// about 0.2 ms each (a local disk, a warm cache), where handing rows to workers and their results
-// back would cost more than the file work.
+// Threads only where they help: rows are done on the calling thread, one after the other, until
+// most of the last ROW_BATCH_PARALLEL_FROM rows took more than about 0.2 ms each; on a local disk
+// with a warm cache handing rows to workers and their results back costs more than the file work.
+// So a batch of fewer rows than that never starts a thread.
 
 #include "tag/FileIdentity.h"
 

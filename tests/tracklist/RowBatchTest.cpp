@@ -29,6 +29,7 @@ struct BatchCase {
     int rows;
     int sharedEvery; // every n-th row has the one shared file; 0: none
     int workMicros;  // how long a row's file work takes, plus up to 0.6 ms
+    int slowEvery;   // only every n-th row takes that long; the others nothing
     enum class Expect { CallingThreadOnly, OneAtATime, ManyAtOnce } expect;
 };
 
@@ -69,7 +70,7 @@ TEST_P(RowBatchCases, DeliversEachRowOnceInRowOrderAndKeepsOneFilesRowsInOrder) 
                 log.startOrder.push_back(job.first);
                 log.sharedRunning.push_back(++sharedBusy);
             }
-            if (param.workMicros > 0)
+            if (param.workMicros > 0 && job.first % param.slowEvery == 0)
                 std::this_thread::sleep_for(
                     std::chrono::microseconds(param.workMicros + job.first % 7 * 100));
             if (job.second)
@@ -107,11 +108,13 @@ TEST_P(RowBatchCases, DeliversEachRowOnceInRowOrderAndKeepsOneFilesRowsInOrder) 
 
 using Expect = BatchCase::Expect;
 const BatchCase BATCH_CASES[] = {
-    {"NoRows", 0, 0, 500, Expect::CallingThreadOnly},
-    {"FewSlowRowsOnTheCallingThread", ROW_BATCH_PARALLEL_FROM, 2, 500, Expect::CallingThreadOnly},
-    {"QuickRowsOnTheCallingThread", 5000, 3, 0, Expect::CallingThreadOnly},
-    {"SlowRowsOneFileEveryThirdOnWorkers", 1000, 3, 200, Expect::ManyAtOnce},
-    {"SlowRowsAllOneFileOneAtATime", 200, 1, 200, Expect::OneAtATime},
+    {"NoRows", 0, 0, 500, 1, Expect::CallingThreadOnly},
+    {"FewSlowRowsOnTheCallingThread", ROW_BATCH_PARALLEL_FROM, 2, 500, 1,
+     Expect::CallingThreadOnly},
+    {"QuickRowsOnTheCallingThread", 5000, 3, 0, 1, Expect::CallingThreadOnly},
+    {"OccasionalSlowRowOnTheCallingThread", 400, 3, 2000, 50, Expect::CallingThreadOnly},
+    {"SlowRowsOneFileEveryThirdOnWorkers", 1000, 3, 200, 1, Expect::ManyAtOnce},
+    {"SlowRowsAllOneFileOneAtATime", 200, 1, 200, 1, Expect::OneAtATime},
 };
 INSTANTIATE_TEST_SUITE_P(, RowBatchCases, ::testing::ValuesIn(BATCH_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
