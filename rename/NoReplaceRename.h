@@ -32,7 +32,10 @@ bool LinkThenUnlinkRename(const char* oldPath, const char* newPath);
 
 // The fallback for file systems with neither RENAME_NOREPLACE nor hard links: the new name is
 // reserved as a new empty file (O_CREAT | O_EXCL | O_NOFOLLOW, so a name already taken in any
-// form fails), then the file is renamed over that reservation. Nothing but that empty file, made
-// by this call, is ever replaced; if any step fails the reservation is removed again. A kill
-// between the two steps leaves the empty reservation beside the untouched file.
+// form fails), checked to be still that file, and then the file is renamed over it; if any step
+// fails the reservation is removed again. A kill between the steps leaves the empty reservation
+// beside the untouched file. Nothing else is replaced, except a file that another process puts in
+// place of the reservation, after removing it, between the check and the rename: without the flag
+// and hard links nothing can rule that moment out. A process that only creates files never gets
+// the name.
 bool RenameOverReservation(const char* oldPath, const char* newPath);
