@@ -26,7 +26,8 @@ constexpr unsigned kDigit = EDIT_REFUSED_NOT_DIGIT;
 constexpr unsigned kFilter = EDIT_REFUSED_BY_FILTER;
 constexpr unsigned kRoom = EDIT_REFUSED_NO_ROOM;
 
-std::string Utf8(const std::u32string& text) {
+// The text for a failure message: ASCII as it is, every other character as <U+decimal>.
+std::string Printable(const std::u32string& text) {
     std::string bytes;
     for (const char32_t c : text)
         bytes += c < 0x80 ? std::string(1, static_cast<char>(c)) : "<U+" + std::to_string(c) + ">";
@@ -86,7 +87,7 @@ TEST(EditInputTest, InsertionKeepsWhatTheFieldTakes) {
         SCOPED_TRACE(row.name);
         const EditOutcome outcome =
             InsertIntoEdit(row.text, row.selStart, row.selEnd, row.inserted, row.limits);
-        EXPECT_EQ(Utf8(outcome.text), Utf8(row.expected));
+        EXPECT_EQ(Printable(outcome.text), Printable(row.expected));
         EXPECT_EQ(outcome.cursor, row.cursor);
         EXPECT_EQ(outcome.refused, row.refused);
     }
@@ -117,7 +118,7 @@ TEST(EditInputTest, ChangeBetweenFindsTheOneInsertion) {
         const EditChange change = ChangeBetween(row.before, row.after, row.cursorAfter);
         EXPECT_EQ(change.start, row.start);
         EXPECT_EQ(change.end, row.end);
-        EXPECT_EQ(Utf8(std::u32string(change.inserted)), Utf8(row.inserted));
+        EXPECT_EQ(Printable(std::u32string(change.inserted)), Printable(row.inserted));
     }
 }
 
@@ -140,18 +141,18 @@ TEST(EditInputTest, JudgingTheKeptTextAgainChangesNothing) {
         const std::size_t end = start + random() % (before.size() - start + 1);
         const std::u32string inserted = randomText(8);
         const std::u32string after = before.substr(0, start) + inserted + before.substr(end);
-        SCOPED_TRACE(Utf8(before) + " -> " + Utf8(after));
+        SCOPED_TRACE(Printable(before) + " -> " + Printable(after));
 
         const EditChange change = ChangeBetween(before, after, start + inserted.size());
-        ASSERT_EQ(Utf8(before.substr(0, change.start) + std::u32string(change.inserted) +
-                       before.substr(change.end)),
-                  Utf8(after));
+        ASSERT_EQ(Printable(before.substr(0, change.start) + std::u32string(change.inserted) +
+                            before.substr(change.end)),
+                  Printable(after));
         const EditOutcome kept =
             InsertIntoEdit(before, change.start, change.end, change.inserted, limits);
         const EditChange again = ChangeBetween(before, kept.text, kept.cursor);
         const EditOutcome judgedAgain =
             InsertIntoEdit(before, again.start, again.end, again.inserted, limits);
-        ASSERT_EQ(Utf8(judgedAgain.text), Utf8(kept.text));
+        ASSERT_EQ(Printable(judgedAgain.text), Printable(kept.text));
         ASSERT_EQ(judgedAgain.refused, 0u);
     }
 }
