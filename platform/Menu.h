@@ -1,6 +1,7 @@
 #pragma once
-// CMenu: a window's menu. On this platform no system menu can be reached (GetSystemMenu gives
-// nullptr), so a menu only exists to be asked for.
+// CMenu: a window's system menu, as GetSystemMenu hands it out. On Linux no system menu can be
+// reached (GetSystemMenu gives nullptr); on Windows items appended show in the window's menu and
+// their commands arrive as WM_SYSCOMMAND.
 
 #include "platform/Types.h"
 

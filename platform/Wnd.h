@@ -5,8 +5,8 @@
 // message boxes, destruction, dropped files, and the dispatch of messages through message maps,
 // sent or posted; and, for long handlers, the painting of every window that waits for it
 // (PaintPendingWindows).
-// Leaves out: window creation outside dialogs, child enumeration, timers, the system menu (it is
-// out of reach of a program on Linux: GetSystemMenu gives nullptr).
+// Leaves out: window creation outside dialogs, child enumeration, timers, and on Linux the system
+// menu (it is out of reach of a program there: GetSystemMenu gives nullptr).
 
 #include "platform/MessageMap.h"
 #include "platform/String.h"
@@ -41,7 +41,7 @@ public:
     void UpdateWindow();
 
     HICON SetIcon(HICON icon, bool bigIcon);
-    CMenu* GetSystemMenu(bool revert) const; // always nullptr on this platform
+    CMenu* GetSystemMenu(bool revert) const; // nullptr on Linux
 
     // Modal over this window. A null caption shows the program's name (AfxGetApp()->m_pszAppName).
     // type: MB_OK, MB_OK | MB_NOMOREBOXES, or MB_YESNO | MB_ICONQUESTION. Returns IDOK, IDYES,

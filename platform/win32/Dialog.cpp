@@ -15,6 +15,9 @@
 
 namespace {
 
+// System commands from here on are the system's own; below are the program's menu items.
+constexpr UINT FIRST_SYSTEM_COMMAND = 0xF000;
+
 // The state of each open dialog: its template and how its run ended.
 struct DialogRun {
     const DialogTemplate* dialogTemplate;
@@ -69,8 +72,10 @@ bool RouteEvent(void* context, const NativeEvent& event) {
         return true;
     }
     case NativeEventKind::SystemCommand:
-        // Only the close box is the layer's; moving, minimising and restoring are the system's.
-        if (SystemCommandOf(static_cast<WPARAM>(event.id)) != SC_CLOSE)
+        // The program's own items of the system menu and the close box are the layer's; moving,
+        // minimising and restoring are the system's.
+        if (SystemCommandOf(static_cast<WPARAM>(event.id)) >= FIRST_SYSTEM_COMMAND &&
+            SystemCommandOf(static_cast<WPARAM>(event.id)) != SC_CLOSE)
             return false;
         dialog.SendMessage(WM_SYSCOMMAND, static_cast<WPARAM>(event.id));
         return true;

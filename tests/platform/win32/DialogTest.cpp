@@ -2,6 +2,8 @@
 // map, its members bound and filled by data exchange, Escape and the close box by the layer's
 // rules (a dialog whose Cancel is disabled stays open).
 #include "platform/Dialog.h"
+#include "platform/Menu.h"
+#include "platform/win32/sys/NativeMenu.h"
 #include "platform/win32/sys/testing/ModalAnswer.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,7 +23,10 @@ class TestDlg : public CDialog {
 public:
     explicit TestDlg(UINT id) : CDialog(id) {}
     const AFX_MSGMAP* GetMessageMap() const override {
-        static const AFX_MSGMAP_ENTRY entries[] = {OnBnClicked(IDC_QUIT, &TestDlg::OnQuit)};
+        static const AFX_MSGMAP_ENTRY entries[] = {
+            OnBnClicked(IDC_QUIT, &TestDlg::OnQuit),
+            OnWmSysCommand(&TestDlg::OnSysCommand),
+        };
         static const AFX_MSGMAP map{CDialog::GetMessageMap(), entries};
         return &map;
     }
@@ -27,8 +34,26 @@ public:
     CWnd m_title;
     CString m_path = "C:\\music\\song.mp3";
     bool m_titleBoundWhileOpen = false;
+    bool m_addAboutEntry = false;
+    std::vector<std::pair<unsigned, std::string>> m_menuItems;
+    UINT m_systemCommand = 0;
 
 protected:
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        if (CMenu* menu = m_addAboutEntry ? GetSystemMenu(false) : nullptr) {
+            menu->AppendMenu(MF_SEPARATOR);
+            menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, "&About Brisktune...");
+            m_menuItems = NativeMenuItems(NativeSystemMenu(GetSafeHwnd(), false));
+        }
+        return true;
+    }
+    void OnSysCommand(UINT nID, LPARAM lParam) {
+        if ((nID & 0xFFF0) == IDM_ABOUTBOX)
+            m_systemCommand = nID & 0xFFF0;
+        else
+            CDialog::OnSysCommand(nID, lParam);
+    }
     void DoDataExchange(CDataExchange* pDX) override {
         if (GetSafeHwnd() && m_nIDHelp == IDD_BRISKTUNE_DIALOG) {
             DDX_Control(pDX, IDC_TITLE, m_title);
@@ -57,6 +82,19 @@ TEST_F(Win32DialogTest, ModalRunRoutesButtonsAndExchangesData) {
     // The run is over: the window and its bindings are gone.
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
     EXPECT_EQ(dialog.m_title.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(Win32DialogTest, SystemMenuGetsTheProgramsEntryAndItsCommandReachesTheMessageMap) {
+    TestDlg dialog(IDD_BRISKTUNE_DIALOG);
+    dialog.m_addAboutEntry = true;
+    ModalAnswer answer = ModalAnswer::SystemCommandThenButton(IDM_ABOUTBOX, IDC_QUIT);
+    EXPECT_EQ(dialog.DoModal(), QUIT_RESULT);
+    ASSERT_GE(dialog.m_menuItems.size(), 2U);
+    const auto last = dialog.m_menuItems.end() - 2;
+    EXPECT_EQ(last->first, 0U); // the separator
+    EXPECT_EQ((last + 1)->first, IDM_ABOUTBOX);
+    EXPECT_EQ((last + 1)->second, "&About Brisktune...");
+    EXPECT_EQ(dialog.m_systemCommand, IDM_ABOUTBOX);
 }
 
 struct KeyCase {

@@ -102,8 +102,12 @@ ModalAnswer ModalAnswer::EscapeThenButton(int button, unsigned seconds) {
 }
 
 ModalAnswer ModalAnswer::CloseThenButton(int button, unsigned seconds) {
-    return Start(seconds, [button](HWND dialog) {
-        PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return SystemCommandThenButton(SC_CLOSE, button, seconds);
+}
+
+ModalAnswer ModalAnswer::SystemCommandThenButton(unsigned command, int button, unsigned seconds) {
+    return Start(seconds, [command, button](HWND dialog) {
+        PostMessageW(dialog, WM_SYSCOMMAND, command, 0);
         PressLater(dialog, button);
     });
 }

@@ -19,6 +19,8 @@ public:
     // does, and then presses the button: the button is reached only if the dialog stayed open.
     static ModalAnswer EscapeThenButton(int button, unsigned seconds = 20);
     static ModalAnswer CloseThenButton(int button, unsigned seconds = 20);
+    // Chooses the command in the window's system menu, then presses the button.
+    static ModalAnswer SystemCommandThenButton(unsigned command, int button, unsigned seconds = 20);
     ModalAnswer(ModalAnswer&&) = default;
     // Waits for the answer to be given.
     ~ModalAnswer();
