@@ -115,6 +115,14 @@ HICON CWnd::SetIcon(HICON icon, bool bigIcon) {
     return std::exchange(GivenIcons()[{m_hWnd, bigIcon}], icon);
 }
 
+void PaintPendingWindows() {
+    PaintPendingNativeWindows();
+}
+
+int GetSystemMetrics(int index) {
+    return NativeSystemMetric(index);
+}
+
 int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
     const CWinApp* app = AfxGetApp();
     const CString title = caption ? CString(caption) : app ? app->m_pszAppName : CString();

@@ -86,6 +86,16 @@ void PaintNativeNow(NativeWindow window) {
     UpdateWindow(Handle(window));
 }
 
+void PaintPendingNativeWindows() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT))
+        DispatchMessageW(&message);
+}
+
+int NativeSystemMetric(int index) {
+    return GetSystemMetrics(index);
+}
+
 int NativeControlId(NativeWindow window) {
     return GetDlgCtrlID(Handle(window));
 }

@@ -23,6 +23,10 @@ bool IsNativeMinimized(NativeWindow window);
 NativeSize NativeClientSize(NativeWindow window);
 // Paints what waits to be painted now, without handling input.
 void PaintNativeNow(NativeWindow window);
+// Paints every window of this thread that waits for it; input and posted messages stay queued.
+void PaintPendingNativeWindows();
+// The system's measure (SM_CXICON and the like).
+int NativeSystemMetric(int index);
 int NativeControlId(NativeWindow window);
 // The top-level window it lies in (itself for one); nullptr for nullptr.
 NativeWindow NativeTopLevel(NativeWindow window);

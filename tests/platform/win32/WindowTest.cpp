@@ -69,6 +69,17 @@ TEST_F(Win32WindowTest, ShowAndEnableReportThePreviousState) {
     EXPECT_GT(client.Height(), 0);
 }
 
+TEST_F(Win32WindowTest, PendingPaintingHappensWhileInputStaysQueued) {
+    ShowNative(m_dialog, true);
+    m_title.SetWindowText("Reading 1 of 10,000");
+    PostKeyPress(m_title.m_hWnd, 'X');
+    ASSERT_TRUE(WaitsForPaint(m_title.m_hWnd));
+    PaintPendingWindows();
+    EXPECT_FALSE(WaitsForPaint(m_title.m_hWnd));
+    EXPECT_TRUE(KeyPressWaits());
+    EXPECT_EQ(NativeText(m_title.m_hWnd), "Reading 1 of 10,000");
+}
+
 struct BoxCase {
     const char* name;
     const char* caption; // nullptr: the program's name

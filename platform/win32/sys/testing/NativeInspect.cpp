@@ -55,6 +55,19 @@ NativeRect DialogUnitsOf(NativeWindow dialog, int x, int y, int cx, int cy) {
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+bool WaitsForPaint(NativeWindow window) {
+    return GetUpdateRect(Handle(window), nullptr, FALSE) != FALSE;
+}
+
+void PostKeyPress(NativeWindow window, unsigned virtualKey) {
+    PostMessageW(Handle(window), WM_KEYDOWN, virtualKey, 1);
+}
+
+bool KeyPressWaits() {
+    MSG message{};
+    return PeekMessageW(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) != FALSE;
+}
+
 NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from) {
     return GetNextDlgTabItem(Handle(dialog), Handle(from), FALSE);
 }

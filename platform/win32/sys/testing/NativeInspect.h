@@ -28,5 +28,10 @@ NativeWindow ControlOf(NativeWindow dialog, int id);
 std::vector<NativeChild> ChildrenOf(NativeWindow dialog);
 // A rectangle in the dialog's dialog units, in pixels of its client area (MapDialogRect).
 NativeRect DialogUnitsOf(NativeWindow dialog, int x, int y, int cx, int cy);
+// True when part of the window waits to be painted.
+bool WaitsForPaint(NativeWindow window);
+// Posts a key press to the window, as the keyboard would; true when it still waits in the queue.
+void PostKeyPress(NativeWindow window, unsigned virtualKey);
+bool KeyPressWaits();
 // The control Tab moves to from `from` (GetNextDlgTabItem).
 NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from);
