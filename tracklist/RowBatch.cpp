@@ -13,27 +13,29 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // How long the window may go unpainted while rows are done (the progress bar paints itself at
-// once): short enough to look alive, long enough that a batch of a tenth of a second on a local
-// disk pays for painting the list at most once.
+// once). A batch shorter than the first wait (10,000 rows on a local disk) pays nothing for
+// painting the list; a longer one is painted a few times a second.
+constexpr auto FIRST_PAINT = std::chrono::milliseconds(300);
 constexpr auto PAINT_INTERVAL = std::chrono::milliseconds(100);
 // Rows that take less than this (a local disk, a warm cache) are done faster by the window thread
 // alone than by handing them to workers and their results back.
 constexpr auto QUICK_ROW = std::chrono::microseconds(200);
 
-// Paints pending windows when PAINT_INTERVAL has passed since the last time.
+// Paints pending windows when they are due.
 class CPaintTimer {
 public:
-    void
-    PaintWhenDue(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
-        if (now - m_last < PAINT_INTERVAL)
+    void PaintWhenDue(Clock::time_point now = Clock::now()) {
+        if (now < m_due)
             return;
         PaintPendingWindows();
-        m_last = std::chrono::steady_clock::now();
+        m_due = Clock::now() + PAINT_INTERVAL;
     }
 
 private:
-    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+    Clock::time_point m_due = Clock::now() + FIRST_PAINT;
 };
 
 // The rows handed to the workers and the rows they have done, behind one lock.
@@ -114,8 +116,8 @@ private:
 class CRowDispatcher {
 public:
     // Rows from `first` on; the ones before it are delivered.
-    CRowDispatcher(int first, int rowCount, CRowBatchSteps& steps)
-        : m_rowCount(rowCount), m_steps(steps),
+    CRowDispatcher(int first, int rowCount, CRowBatchSteps& steps, CPaintTimer& painter)
+        : m_rowCount(rowCount), m_steps(steps), m_painter(painter),
           m_pool(std::min(rowCount - first, ROW_BATCH_WORKERS), steps), m_done(ROW_BATCH_IN_FLIGHT),
           m_handedOut(first), m_delivered(first) {}
 
@@ -171,12 +173,12 @@ private:
 
     const int m_rowCount;
     CRowBatchSteps& m_steps;
+    CPaintTimer& m_painter;
     CWorkerPool m_pool;
     std::vector<bool> m_done; // by slot: worked, not yet delivered
     std::vector<Busy> m_busy; // handed out with a key, not yet worked
     int m_handedOut;
     int m_delivered;
-    CPaintTimer m_painter;
 };
 
 } // namespace
@@ -193,14 +195,14 @@ void RunRowBatch(int rowCount, CRowBatchSteps& steps) {
         if (row >= ROW_BATCH_PARALLEL_FROM && 2 * std::popcount(slowRows) > ROW_BATCH_PARALLEL_FROM)
             break;
         steps.Prepare(row, 0);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         steps.Work(0);
-        const auto end = std::chrono::steady_clock::now();
+        const auto end = Clock::now();
         slowRows = (slowRows << 1 | (end - start > QUICK_ROW ? 1u : 0u)) &
                    ((1u << ROW_BATCH_PARALLEL_FROM) - 1);
         steps.Deliver(row, 0);
         painter.PaintWhenDue(end);
     }
     if (row < rowCount)
-        CRowDispatcher(row, rowCount, steps).Run();
+        CRowDispatcher(row, rowCount, steps, painter).Run();
 }
