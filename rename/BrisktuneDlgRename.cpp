@@ -5,6 +5,7 @@
 #include "rename/NamePattern.h"
 #include "rename/NoReplaceRename.h"
 #include "rename/PathSplit.h"
+#include "tag/TrailerSnapshot.h"
 #include "tracklist/FailureReports.h"
 
 namespace {
@@ -34,6 +35,14 @@ bool LeavesItsFolder(const CString& name) {
     return name.Find('/') >= 0 || name.Find('\\') >= 0;
 }
 
+// Only the file the row was read from is renamed: a folder or another file put under its path since
+// keeps its name. A row whose file could not be read has nothing to compare, and is renamed as the
+// path names it.
+bool IsRowsFile(const CBrisktuneDlg& dlg, int row, const CString& path) {
+    const CTrailerSnapshot& read = dlg.m_rowFiles.Of(dlg.m_fileList, row);
+    return read.kind == CTrailerSnapshot::Kind::Unknown || IsFileRead(path, read);
+}
+
 // Renames the file of one row to the new name in the same folder; a failure is reported and the
 // row keeps its path.
 void RenameRow(CBrisktuneDlg& dlg, int row, const CString& newName, CFailureReports& failures) {
@@ -42,7 +51,8 @@ void RenameRow(CBrisktuneDlg& dlg, int row, const CString& newName, CFailureRepo
     CString oldName;
     dlg.SplitPath(oldPath, directory, oldName);
     const CString newPath = directory + newName;
-    if (LeavesItsFolder(newName) || !NoReplaceRename(oldPath, newPath)) {
+    if (LeavesItsFolder(newName) || !IsRowsFile(dlg, row, oldPath) ||
+        !NoReplaceRename(oldPath, newPath)) {
         CString text;
         text.Format("Couldn't rename\n'%s'\n to \n'%s' !", static_cast<const char*>(oldPath),
                     static_cast<const char*>(newPath));

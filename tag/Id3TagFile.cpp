@@ -48,6 +48,12 @@ CTrailerSnapshot ReadTrailerSnapshot(const char* path) {
     return file.Close() ? snapshot : CTrailerSnapshot{};
 }
 
+bool IsFileRead(const char* path, const CTrailerSnapshot& read) {
+    CRegularFile file;
+    return read.kind != CTrailerSnapshot::Kind::Unknown &&
+           file.Open(path, CRegularFile::Mode::Read) && file.GetIdentity() == read.identity;
+}
+
 bool WriteTrailerChecked(const char* path, const CTrailerSnapshot& read,
                          const TrailerBytes& trailer, CTrailerSnapshot& written) {
     if (read.kind == CTrailerSnapshot::Kind::Unknown)

@@ -24,6 +24,10 @@ struct CTrailerSnapshot {
 // read or is not a regular file.
 CTrailerSnapshot ReadTrailerSnapshot(const char* path);
 
+// Whether the path opens as the regular file `read` saw: the same identity. False for an Unknown
+// `read`, a folder, or another file put under the path since.
+bool IsFileRead(const char* path, const CTrailerSnapshot& read);
+
 // Writes `trailer` in place of the trailer `read` saw, or after the file's last byte when it saw
 // none, but only when the file opened now is still that file: the same identity, ending in the
 // same bytes. Never for an Unknown `read` or an empty file. The check and the write use one open

@@ -272,4 +272,44 @@ TEST_F(RenameAllTest, GoingOnWithoutMessagesEndsWithTheCount) {
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Same.mp3"), 1);
 }
 
+// Another program put something else under a row's path after it was read: a folder, or another
+// file. That is not the file the user chose; it keeps its name, and the row fails.
+struct ReplacementCase {
+    const char* name;
+    void (*replace)(const std::string& path);
+};
+
+class RenamedOnlyIfReadTest : public RenameWindowTest,
+                              public ::testing::WithParamInterface<ReplacementCase> {};
+
+TEST_P(RenamedOnlyIfReadTest, SomethingElseUnderTheRowsPathKeepsItsName) {
+    const CString replaced = MakeFile("a.mp3", "One");
+    AddFiles({replaced, MakeFile("b.mp3", "Two")});
+    GetParam().replace(replaced.Bytes());
+    SetPattern("%t.mp3");
+    EXPECT_EQ(PressRenameAll(IDYES, 2),
+              (std::vector<Shown>{QUESTION,
+                                  Error(replaced, PathOf("One.mp3")),
+                                  {"Renaming files", "1 of 2 files could not be renamed."}}));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{replaced.Bytes(), PathOf("Two.mp3").Bytes()}));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Two.mp3", "a.mp3"}));
+}
+
+// The other file is made before the row's file goes, so that it cannot get its inode number.
+const ReplacementCase kReplacements[] = {
+    {"Folder",
+     [](const std::string& path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directory(path);
+     }},
+    {"OtherFile",
+     [](const std::string& path) {
+         WriteBytes(path + ".new", "another program's file");
+         std::filesystem::rename(path + ".new", path);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, RenamedOnlyIfReadTest, ::testing::ValuesIn(kReplacements),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
