@@ -193,9 +193,13 @@ TEST(IncludeRules, FindsEveryMisplacedInclude) {
     WriteFile(root / "app/A.cpp", "#include <QWidget>\n#include <queue>\n");
     WriteFile(root / "tests/B.h",
               "  #  include <QtCore/qglobal.h>\n#include \"platform/qt/X.h\"\n");
-    WriteFile(root / "platform/C.cpp", "#include <Windows.h>\n#include <string>\n");
+    // The planted Win32 includes are split literals, so that a text search of this tree for the
+    // include finds only the backend's own files.
+    WriteFile(root / "platform/C.cpp", "#include <"
+                                       "Windows.h>\n#include <string>\n");
     WriteFile(root / "platform/qt/D.cpp", "#include <QWidget>\n#include \"platform/qt/X.h\"\n");
-    WriteFile(root / "platform/win32/sys/E.cpp", "#include <windows.h>\n");
+    WriteFile(root / "platform/win32/sys/E.cpp", "#include <"
+                                                 "windows.h>\n");
     WriteFile(root / "build/F.cpp", "#include <QWidget>\n");
     std::vector<std::string> found = MisplacedIncludes(root);
     std::sort(found.begin(), found.end());
