@@ -13,6 +13,13 @@
 namespace {
 
 constexpr const char* kServer = "/usr/bin/Xvfb";
+
+// Windows come and go while the test looks at them (a message box closes between the listing and
+// the question about it). Xlib's own handler would end the test program for that, leaving the
+// server and the program behind; the answer is simply not used.
+int IgnoreXError(_XDisplay*, XErrorEvent*) {
+    return 0;
+}
 constexpr auto kPatience = std::chrono::seconds(10);
 
 // Reads the display number the server writes once it accepts clients.
@@ -59,10 +66,16 @@ bool XvfbSession::Start(const char* screen) {
         return false;
     m_displayName = ":" + number;
     m_display = XOpenDisplay(m_displayName.c_str());
+    XSetErrorHandler(IgnoreXError);
     return m_display != nullptr;
 }
 
-pid_t XvfbSession::StartProgram(const std::string& runtimeFolder, const Environment& more) const {
+pid_t XvfbSession::StartProgram(const std::string& runtimeFolder, const Environment& more,
+                                const std::vector<std::string>& arguments) const {
+    std::vector<char*> argv{const_cast<char*>(BRISKTUNE_EXECUTABLE)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         setenv("DISPLAY", m_displayName.c_str(), 1);
@@ -71,7 +84,7 @@ pid_t XvfbSession::StartProgram(const std::string& runtimeFolder, const Environm
         unsetenv("WAYLAND_DISPLAY");
         for (const auto& [name, value] : more)
             setenv(name.c_str(), value.c_str(), 1);
-        execl(BRISKTUNE_EXECUTABLE, BRISKTUNE_EXECUTABLE, static_cast<char*>(nullptr));
+        execv(BRISKTUNE_EXECUTABLE, argv.data());
         _exit(127);
     }
     return child;

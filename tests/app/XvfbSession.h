@@ -25,9 +25,10 @@ public:
     const std::string& DisplayName() const { return m_displayName; }
 
     // Starts the real program on this display with a runtime folder of its own, as a desktop
-    // session gives it, and these environment variables besides.
+    // session gives it, these environment variables besides, and these command-line arguments.
     using Environment = std::vector<std::pair<std::string, std::string>>;
-    pid_t StartProgram(const std::string& runtimeFolder, const Environment& more = {}) const;
+    pid_t StartProgram(const std::string& runtimeFolder, const Environment& more = {},
+                       const std::vector<std::string>& arguments = {}) const;
     // The exit status, or -1 when the program is still running after a few seconds (it is killed).
     static int WaitForExit(pid_t program);
 
