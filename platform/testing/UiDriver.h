@@ -97,6 +97,22 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// After `milliseconds`, asks the dialog to close as its close box does; nothing once the object
+// is gone.
+class CloseRequest {
+public:
+    CloseRequest(CWnd& dialog, int milliseconds);
+    ~CloseRequest();
+    CloseRequest(const CloseRequest&) = delete;
+    CloseRequest& operator=(const CloseRequest&) = delete;
+
+    bool Asked() const;
+    bool Refused() const; // asked, and the dialog stayed open
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
 // What a modal dialog showed when it was answered.
 struct SeenModal {
     enum class Kind { MessageBox, FileDialog, Dialog };

@@ -190,7 +190,7 @@ const Place PLACES[] = {{"LocalDisk", false}, {"SlowShare", true}};
 INSTANTIATE_TEST_SUITE_P(, BatchTest, ::testing::ValuesIn(PLACES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TrackListTest, WindowIsPaintedWhileTenThousandRowsAreReadFromASlowShare) {
+TEST_F(TrackListTest, WindowIsPaintedAndStaysOpenWhileTenThousandRowsAreReadFromASlowShare) {
     if (const std::string why = LatencyMount::Unavailable(); !why.empty())
         GTEST_SKIP() << why;
     constexpr int ROWS = 10000;
@@ -212,12 +212,16 @@ TEST_F(TrackListTest, WindowIsPaintedWhileTenThousandRowsAreReadFromASlowShare) 
         statusWhenPainted = FieldText(IDC_STATUS);
         positionWhenPainted = Dlg().m_progress.GetPos();
     });
+    const UiDriver::CloseRequest closeBox(Dlg(), 150);
     Dlg().AddPaths(paths);
 
     ASSERT_TRUE(uncovered.Painted());
     EXPECT_EQ(statusWhenPainted, "Reading MP3 Tags...");
     EXPECT_GT(positionWhenPainted, 0);
     EXPECT_LT(positionWhenPainted, ROWS);
+    EXPECT_TRUE(closeBox.Asked());
+    EXPECT_TRUE(closeBox.Refused()); // the window does not go while its handler runs
+    EXPECT_TRUE(UiDriver::IsControlShown(Dlg(), IDC_FILE_LIST));
     EXPECT_EQ(Cell(ROWS - 1, COL_TITLE), "On the share");
     EXPECT_EQ(FieldText(IDC_STATUS), "Reading MP3 Tags...done");
 }

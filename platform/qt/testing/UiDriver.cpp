@@ -387,6 +387,32 @@ bool RepaintRequest::Painted() const {
     return m_impl->painted;
 }
 
+struct CloseRequest::Impl : QObject {
+    QPointer<QWidget> window;
+    bool asked = false;
+    bool refused = false;
+};
+
+CloseRequest::CloseRequest(CWnd& dialog, int milliseconds) : m_impl(std::make_unique<Impl>()) {
+    m_impl->window = WindowOf(dialog);
+    QTimer::singleShot(milliseconds, m_impl.get(), [impl = m_impl.get()] {
+        if (impl->window.isNull())
+            return;
+        impl->asked = true;
+        impl->refused = !impl->window->close();
+    });
+}
+
+CloseRequest::~CloseRequest() = default;
+
+bool CloseRequest::Asked() const {
+    return m_impl->asked;
+}
+
+bool CloseRequest::Refused() const {
+    return m_impl->refused;
+}
+
 void ProcessEvents() {
     QApplication::processEvents();
     // Windows destroyed by a handler are deleted once control is back at the top.
