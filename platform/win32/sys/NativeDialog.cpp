@@ -19,14 +19,15 @@ struct KindClass {
 };
 
 // The native control of each kind, with the styles every control of that kind has. A list box
-// keeps the height of its template instead of shrinking to whole rows.
+// keeps the height of its template instead of shrinking to whole rows; a list view is virtual, its
+// rows are the layer's.
 const KindClass KIND_CLASSES[] = {
     {NativeKind::PushButton, L"Button", BS_PUSHBUTTON},
     {NativeKind::Edit, L"Edit", ES_AUTOHSCROLL | WS_BORDER},
     {NativeKind::Label, L"Static", SS_LEFT},
     {NativeKind::GroupBox, L"Button", BS_GROUPBOX},
     {NativeKind::ListBox, L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL},
-    {NativeKind::ListView, WC_LISTVIEWW, 0},
+    {NativeKind::ListView, WC_LISTVIEWW, LVS_OWNERDATA},
     {NativeKind::DropDownList, L"ComboBox", CBS_DROPDOWNLIST},
     {NativeKind::Progress, PROGRESS_CLASSW, 0},
     {NativeKind::Icon, L"Static", SS_ICON},

@@ -46,3 +46,27 @@ void PasteFromMenu(NativeWindow control, const std::string& utf8) {
     if (PutOnClipboard(Handle(control), utf8))
         SendMessageW(Handle(control), WM_PASTE, 0, 0);
 }
+
+namespace {
+
+void HandleWaitingMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+} // namespace
+
+void ClickAt(NativeWindow window, int x, int y) {
+    PostMessageW(Handle(window), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageW(Handle(window), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    HandleWaitingMessages();
+}
+
+void PressMoveKey(NativeWindow window, ListMoveKey key) {
+    constexpr WPARAM VIRTUAL_KEYS[] = {VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END};
+    PostMessageW(Handle(window), WM_KEYDOWN, VIRTUAL_KEYS[static_cast<int>(key)], 1);
+    HandleWaitingMessages();
+}

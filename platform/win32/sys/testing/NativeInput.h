@@ -1,6 +1,7 @@
 #pragma once
 // For tests: input reaching a native control the way the keyboard and the clipboard deliver it.
 
+#include "platform/ListNavigation.h"
 #include "platform/win32/sys/NativeDialog.h"
 
 #include <string>
@@ -11,3 +12,8 @@ void TypeText(NativeWindow control, const std::string& utf8);
 void PasteWithCtrlV(NativeWindow control, const std::string& utf8);
 // Puts the text on the clipboard, then pastes it as the context menu's "Paste" does (WM_PASTE).
 void PasteFromMenu(NativeWindow control, const std::string& utf8);
+// A left-button click at the point of the window's client area, posted as the mouse gives it and
+// handled with every message it causes.
+void ClickAt(NativeWindow window, int x, int y);
+// A move key's press (WM_KEYDOWN) posted to the window and handled with every message it causes.
+void PressMoveKey(NativeWindow window, ListMoveKey key);

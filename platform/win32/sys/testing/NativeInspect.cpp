@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+#include <iterator>
+
 namespace {
 
 HWND Handle(NativeWindow window) {
@@ -70,4 +73,27 @@ bool KeyPressWaits() {
 
 NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from) {
     return GetNextDlgTabItem(Handle(dialog), Handle(from), FALSE);
+}
+
+int ListViewRowCount(NativeWindow list) {
+    return static_cast<int>(SendMessageW(Handle(list), LVM_GETITEMCOUNT, 0, 0));
+}
+
+std::string ListViewCell(NativeWindow list, int row, int column) {
+    wchar_t text[512] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = static_cast<int>(std::size(text));
+    SendMessageW(Handle(list), LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+    return NarrowUtf16(text);
+}
+
+NativeRect ListViewRowRect(NativeWindow list, int row) {
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    SendMessageW(Handle(list), LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&rect));
+    return {rect.left, rect.top, rect.right, rect.bottom};
 }

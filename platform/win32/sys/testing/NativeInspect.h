@@ -35,3 +35,8 @@ void PostKeyPress(NativeWindow window, unsigned virtualKey);
 bool KeyPressWaits();
 // The control Tab moves to from `from` (GetNextDlgTabItem).
 NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from);
+// A report list's rows as the list view shows them (a virtual list asks its dialog for each).
+int ListViewRowCount(NativeWindow list);
+std::string ListViewCell(NativeWindow list, int row, int column);
+// The row's rectangle in the list's client area.
+NativeRect ListViewRowRect(NativeWindow list, int row);

@@ -1,0 +1,256 @@
+#include "platform/win32/sys/NativeListView.h"
+
+#include "platform/ListNavigation.h"
+#include "platform/win32/sys/Utf16.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <commctrl.h>
+#include <optional>
+
+namespace {
+
+constexpr UINT_PTR SUBCLASS_ID = 1;
+constexpr int DEFAULT_COLUMN_WIDTH = 100;
+
+// The list whose own LVN_ITEMCHANGED is on its way to the dialog; every other one stays inside.
+HWND g_reportingList = nullptr;
+
+// The list last asked for its rows: under Wine each look-up of a window's subclass is a call to
+// the server, which would cost a batch of 100,000 inserts seconds.
+struct LastList {
+    HWND list = nullptr;
+    NativeListRows* rows = nullptr;
+} g_lastList;
+
+HWND Handle(NativeWindow window) {
+    return static_cast<HWND>(window);
+}
+
+LRESULT CALLBACK VirtualListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR rows);
+
+std::optional<ListMoveKey> MoveKeyOf(WPARAM key) {
+    for (const int modifier : {VK_SHIFT, VK_CONTROL, VK_MENU})
+        if (GetKeyState(modifier) < 0)
+            return std::nullopt;
+    switch (key) {
+    case VK_UP:
+        return ListMoveKey::Up;
+    case VK_DOWN:
+        return ListMoveKey::Down;
+    case VK_PRIOR:
+        return ListMoveKey::PageUp;
+    case VK_NEXT:
+        return ListMoveKey::PageDown;
+    case VK_HOME:
+        return ListMoveKey::Home;
+    case VK_END:
+        return ListMoveKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+void SelectRow(HWND list, int row, bool scroll) {
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+    if (row < 0)
+        return;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    if (scroll)
+        SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+}
+
+void ReportKeySelection(HWND list, int row) {
+    NMLISTVIEW change{};
+    change.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), LVN_ITEMCHANGED};
+    change.iItem = row;
+    change.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
+    change.uChanged = LVIF_STATE;
+    g_reportingList = list;
+    SendMessageW(GetParent(list), WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
+    g_reportingList = nullptr;
+}
+
+// The move keys follow the layer's rule (with no row selected, Down shows the first row).
+LRESULT MoveByKey(HWND list, ListMoveKey key, const NativeListRows& rows) {
+    const int before = NativeSelectedRow(list);
+    const int page = static_cast<int>(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0));
+    const int row = RowAfterMoveKey(key, before, rows.RowTotal(), page);
+    if (row >= 0 && row != before) {
+        SelectRow(list, row, true);
+        ReportKeySelection(list, row);
+    }
+    return 0;
+}
+
+// Any other key (typing the start of a text, Space) is the list's own; one that took the
+// selection away gives it back.
+LRESULT KeyOfTheList(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int before = NativeSelectedRow(list);
+    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+    const int after = NativeSelectedRow(list);
+    if (after < 0 && before >= 0)
+        SelectRow(list, before, false);
+    else if (after != before)
+        ReportKeySelection(list, after);
+    return result;
+}
+
+// A click beside the rows leaves no row selected, before the list reports the click.
+LRESULT LeftButtonDown(HWND list, WPARAM wParam, LPARAM lParam) {
+    LVHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    SendMessageW(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    if (hit.iItem < 0)
+        SelectRow(list, -1, false);
+    return DefSubclassProc(list, WM_LBUTTONDOWN, wParam, lParam);
+}
+
+LRESULT CALLBACK VirtualListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR data) {
+    auto* rows = reinterpret_cast<NativeListRows*>(data);
+    switch (message) {
+    case WM_KEYDOWN:
+        if (const std::optional<ListMoveKey> key = MoveKeyOf(wParam))
+            return MoveByKey(list, *key, *rows);
+        return KeyOfTheList(list, message, wParam, lParam);
+    case WM_CHAR:
+        return KeyOfTheList(list, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        return LeftButtonDown(list, wParam, lParam);
+    case WM_NCDESTROY:
+        if (g_lastList.list == list)
+            g_lastList = {};
+        RemoveWindowSubclass(list, VirtualListProc, SUBCLASS_ID);
+        delete rows;
+        return DefSubclassProc(list, message, wParam, lParam);
+    default:
+        return DefSubclassProc(list, message, wParam, lParam);
+    }
+}
+
+void AnswerCellText(const NativeListRows& rows, NMLVDISPINFOW& info) {
+    LVITEMW& item = info.item;
+    if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0)
+        return;
+    std::wstring wide;
+    WidenUtf8(rows.CellText(item.iItem, item.iSubItem).c_str(), wide);
+    const std::size_t length = std::min(wide.size(), static_cast<std::size_t>(item.cchTextMax - 1));
+    wide.copy(item.pszText, length);
+    item.pszText[length] = L'\0';
+}
+
+int AnswerTyping(const NativeListRows& rows, const NMLVFINDITEMW& find) {
+    if ((find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) == 0 || find.lvfi.psz == nullptr)
+        return -1;
+    return rows.RowStartingWith(NarrowUtf16(find.lvfi.psz), find.iStart);
+}
+
+// What a virtual list asks its dialog is answered here, and the native selection changes stay
+// inside; every other notification goes on to the dialog.
+LRESULT CALLBACK ListOwnerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR) {
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(dialog, ListOwnerProc, SUBCLASS_ID);
+    if (message != WM_NOTIFY)
+        return DefSubclassProc(dialog, message, wParam, lParam);
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    const NativeListRows* rows = NativeListRowsOf(header->hwndFrom);
+    if (rows == nullptr)
+        return DefSubclassProc(dialog, message, wParam, lParam);
+    switch (header->code) {
+    case LVN_GETDISPINFOW:
+        AnswerCellText(*rows, *reinterpret_cast<NMLVDISPINFOW*>(lParam));
+        return 0;
+    case LVN_ODFINDITEMW:
+        return AnswerTyping(*rows, *reinterpret_cast<const NMLVFINDITEMW*>(lParam));
+    case LVN_ITEMCHANGED:
+        if (header->hwndFrom != g_reportingList)
+            return 0;
+        return DefSubclassProc(dialog, message, wParam, lParam);
+    case LVN_ODSTATECHANGED:
+        return 0;
+    default:
+        return DefSubclassProc(dialog, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
+void AttachNativeListRows(NativeWindow list, NativeListRows* rows) {
+    SetWindowSubclass(Handle(list), VirtualListProc, SUBCLASS_ID,
+                      reinterpret_cast<DWORD_PTR>(rows));
+    SetWindowSubclass(GetParent(Handle(list)), ListOwnerProc, SUBCLASS_ID, 0);
+    SendMessageW(Handle(list), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
+                 LVS_EX_FULLROWSELECT);
+}
+
+NativeListRows* NativeListRowsOf(NativeWindow list) {
+    if (list == nullptr)
+        return nullptr;
+    if (g_lastList.list == Handle(list))
+        return g_lastList.rows;
+    DWORD_PTR rows = 0;
+    if (!GetWindowSubclass(Handle(list), VirtualListProc, SUBCLASS_ID, &rows))
+        return nullptr;
+    g_lastList = {Handle(list), reinterpret_cast<NativeListRows*>(rows)};
+    return g_lastList.rows;
+}
+
+int InsertNativeColumn(NativeWindow list, int column, const std::string& heading, int width) {
+    std::wstring wide;
+    WidenUtf8(heading.c_str(), wide);
+    LVCOLUMNW native{};
+    native.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH;
+    native.fmt = LVCFMT_LEFT;
+    native.cx = width >= 0 ? width : DEFAULT_COLUMN_WIDTH;
+    native.pszText = wide.data();
+    return static_cast<int>(SendMessageW(Handle(list), LVM_INSERTCOLUMNW,
+                                         static_cast<WPARAM>(column),
+                                         reinterpret_cast<LPARAM>(&native)));
+}
+
+bool SetNativeColumnWidth(NativeWindow list, int column, int width) {
+    return SendMessageW(Handle(list), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                        MAKELPARAM(width, 0)) != 0;
+}
+
+int NativeColumnWidth(NativeWindow list, int column) {
+    return static_cast<int>(
+        SendMessageW(Handle(list), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+}
+
+void SetNativeRowCount(NativeWindow list, int count) {
+    SendMessageW(Handle(list), LVM_SETITEMCOUNT, static_cast<WPARAM>(count), LVSICF_NOSCROLL);
+}
+
+void RedrawNativeRow(NativeWindow list, int row) {
+    SendMessageW(Handle(list), LVM_REDRAWITEMS, static_cast<WPARAM>(row), row);
+}
+
+int NativeSelectedRow(NativeWindow list) {
+    return static_cast<int>(
+        SendMessageW(Handle(list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void SelectNativeRow(NativeWindow list, int row) {
+    SelectRow(Handle(list), row, false);
+}
+
+void SetNativeRedraw(NativeWindow list, bool redraw) {
+    SendMessageW(Handle(list), WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
+    if (redraw)
+        InvalidateRect(Handle(list), nullptr, TRUE);
+}
+
+std::string FoldNativeCase(const std::string& text) {
+    std::wstring wide;
+    WidenUtf8(text.c_str(), wide);
+    CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return NarrowUtf16(wide.c_str());
+}
