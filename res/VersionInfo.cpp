@@ -13,3 +13,4 @@ constexpr VersionString kStrings[] = {
 } // namespace
 
 const std::span<const VersionString> g_versionStrings{kStrings};
+const char* const g_versionText = BRISKTUNE_VERSION;

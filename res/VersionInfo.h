@@ -9,3 +9,5 @@ struct VersionString {
 };
 
 extern const std::span<const VersionString> g_versionStrings;
+// The version as the program shows it: "1.01".
+extern const char* const g_versionText;
