@@ -34,7 +34,7 @@ constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_YESNO = 0x0004;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 // With MB_OK: a failure report of a batch, with a second button beside OK that goes on without
-// further reports ("Go on without messages").
+// further reports (NO_MORE_BOXES_TEXT, platform/MessageBoxText.h).
 constexpr UINT MB_NOMOREBOXES = 0x00010000;
 
 // ShowWindow commands.

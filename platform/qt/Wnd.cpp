@@ -1,5 +1,6 @@
 #include "platform/Wnd.h"
 
+#include "platform/MessageBoxText.h"
 #include "platform/WinApp.h"
 #include "platform/WindowTable.h"
 #include "platform/qt/AppState.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr const char* kBigIconProperty = "brisktune.bigIcon";
 constexpr const char* kSmallIconProperty = "brisktune.smallIcon";
-constexpr const char* kNoMoreBoxesText = "Go on without messages";
 
 // Message boxes are owned by the window they are shown over, else by the main window.
 QWidget* MessageBoxOwner(QWidget* widget) {
@@ -244,7 +244,7 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
     QPushButton* noMore = nullptr;
     if (!question && (type & MB_NOMOREBOXES))
-        noMore = box.addButton(ToQt(kNoMoreBoxesText), QMessageBox::AcceptRole);
+        noMore = box.addButton(ToQt(NO_MORE_BOXES_TEXT), QMessageBox::AcceptRole);
     box.setEscapeButton(question ? QMessageBox::No : QMessageBox::Ok);
     FitToCaptionAndText(box, ToQt(text));
     box.exec();

@@ -1,5 +1,6 @@
 #include "platform/win32/sys/NativeWindow.h"
 
+#include "platform/MessageBoxText.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <windows.h>
@@ -20,12 +21,12 @@ std::wstring Widened(const std::string& text) {
 }
 
 constexpr int NO_MORE_BOXES_BUTTON = 100;
-constexpr const wchar_t* NO_MORE_BOXES_TEXT = L"Go on without messages";
 
 // OK and a button of its own beside it: a task dialog, the system's box with buttons of any text.
 NativeAnswer ShowNoticeOrNoMoreBoxes(HWND owner, const std::wstring& text,
                                      const std::wstring& caption) {
-    const TASKDIALOG_BUTTON noMore{NO_MORE_BOXES_BUTTON, NO_MORE_BOXES_TEXT};
+    const std::wstring noMoreText = Widened(NO_MORE_BOXES_TEXT);
+    const TASKDIALOG_BUTTON noMore{NO_MORE_BOXES_BUTTON, noMoreText.c_str()};
     TASKDIALOGCONFIG box{};
     box.cbSize = sizeof box;
     box.hwndParent = owner;
