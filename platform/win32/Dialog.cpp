@@ -82,6 +82,9 @@ bool RouteEvent(void* context, const NativeEvent& event) {
     case NativeEventKind::Close:
         dialog.SendMessage(WM_CLOSE);
         return true;
+    case NativeEventKind::PaintMinimised:
+        dialog.SendMessage(WM_PAINT);
+        return true;
     }
     return false;
 }

@@ -4,8 +4,7 @@
 #include "platform/Resource.h"
 #include "platform/WinApp.h"
 #include "platform/WindowTable.h"
-#include "platform/win32/XpmImage.h"
-#include "platform/win32/sys/NativeIcon.h"
+#include "platform/win32/IconImage.h"
 #include "platform/win32/sys/NativeWindow.h"
 
 #include <map>
@@ -38,17 +37,6 @@ int AnswerOf(NativeAnswer answer) {
     default:
         return IDOK;
     }
-}
-
-// The system's icon of each icon of the resources, made once.
-NativeIcon NativeIconOf(HICON icon) {
-    static std::map<HICON, NativeIcon> made;
-    const auto [entry, added] = made.try_emplace(icon, nullptr);
-    if (added && icon != nullptr) {
-        const XpmImage image = ParseXpm(icon->xpm);
-        entry->second = MakeNativeIcon(image.width, image.height, image.argb);
-    }
-    return entry->second;
 }
 
 // The icon the program last gave each window, big and small.

@@ -138,6 +138,12 @@ bool Deliver(HWND dialog, const NativeEvent& event) {
     return receiver && receiver->handler && receiver->handler(receiver->context, event);
 }
 
+bool PaintMinimised(HWND dialog) {
+    const bool handled = Deliver(dialog, {NativeEventKind::PaintMinimised, 0, 0, nullptr});
+    ValidateRect(dialog, nullptr);
+    return handled;
+}
+
 // The events the layer routes; everything else is the system's.
 INT_PTR CALLBACK ReceivingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -161,6 +167,8 @@ INT_PTR CALLBACK ReceivingDialogProc(HWND dialog, UINT message, WPARAM wParam, L
                        {NativeEventKind::SystemCommand, static_cast<int>(wParam), 0, nullptr});
     case WM_CLOSE:
         return Deliver(dialog, {NativeEventKind::Close, 0, 0, nullptr});
+    case WM_PAINT:
+        return IsIconic(dialog) && PaintMinimised(dialog);
     default:
         return FALSE;
     }

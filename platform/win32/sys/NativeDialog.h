@@ -78,8 +78,9 @@ std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog);
 NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner);
 
 // What a native dialog hands to the layer: a control's command (WM_COMMAND), a notification
-// (WM_NOTIFY), a system command (WM_SYSCOMMAND) or a close request (WM_CLOSE).
-enum class NativeEventKind { Command, Notify, SystemCommand, Close };
+// (WM_NOTIFY), a system command (WM_SYSCOMMAND), a close request (WM_CLOSE) or painting while it
+// is minimised (WM_PAINT; whatever the handler leaves unpainted counts as painted after it).
+enum class NativeEventKind { Command, Notify, SystemCommand, Close, PaintMinimised };
 struct NativeEvent {
     NativeEventKind kind;
     int id;            // the control's number; the command word for a system command

@@ -71,3 +71,35 @@ std::vector<std::uint32_t> NativeIconPixels(NativeIcon icon, int& width, int& he
     DeleteObject(info.hbmMask);
     return pixels;
 }
+
+struct NativePainting {
+    HWND window;
+    PAINTSTRUCT paint;
+    HDC device;
+};
+
+NativePainting* BeginNativePainting(NativeWindow window) {
+    auto* painting = new NativePainting{static_cast<HWND>(window), {}, nullptr};
+    painting->device = BeginPaint(painting->window, &painting->paint);
+    if (painting->device != nullptr)
+        return painting;
+    delete painting;
+    return nullptr;
+}
+
+void EndNativePainting(NativePainting* painting) {
+    if (painting == nullptr)
+        return;
+    EndPaint(painting->window, &painting->paint);
+    delete painting;
+}
+
+void* NativePaintingDevice(const NativePainting* painting) {
+    return painting ? painting->device : nullptr;
+}
+
+bool DrawNativeIcon(NativePainting* painting, int x, int y, NativeIcon icon) {
+    return painting && icon &&
+           DrawIconEx(painting->device, x, y, static_cast<HICON>(icon), 0, 0, 0, nullptr,
+                      DI_NORMAL) != FALSE;
+}

@@ -18,3 +18,11 @@ void SetNativeWindowIcon(NativeWindow window, NativeIcon icon, bool big);
 NativeIcon NativeWindowIcon(NativeWindow window, bool big);
 // The icon's pixels as ARGB, row by row from the top, with its size; empty for nullptr.
 std::vector<std::uint32_t> NativeIconPixels(NativeIcon icon, int& width, int& height);
+
+// Painting the part of a window that waits for it, between BeginPaint and EndPaint.
+struct NativePainting;
+NativePainting* BeginNativePainting(NativeWindow window); // nullptr when the system refuses
+void EndNativePainting(NativePainting* painting);
+void* NativePaintingDevice(const NativePainting* painting); // the device context (HDC)
+// Draws the icon at its own size with its top left corner at x, y of the window's client area.
+bool DrawNativeIcon(NativePainting* painting, int x, int y, NativeIcon icon);

@@ -1,9 +1,14 @@
 // The program's icon on Windows: the picture of the resources as the window's title-bar and
-// task-switching icons, pixel for pixel, its transparent parts transparent.
+// task-switching icons, pixel for pixel, its transparent parts transparent; drawn by the main
+// window's painting handler while it is minimised.
+#include "platform/Dialog.h"
+#include "platform/PaintDC.h"
 #include "platform/Resource.h"
 #include "platform/Wnd.h"
 #include "platform/win32/NativeTemplate.h"
 #include "platform/win32/sys/NativeIcon.h"
+#include "platform/win32/sys/testing/NativeInput.h"
+#include "platform/win32/sys/testing/NativeInspect.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
@@ -49,6 +54,44 @@ TEST(Win32IconTest, WindowShowsTheResourcesIconInBothSizes) {
         }
     }
     window.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+// The main window's painting handler as the program has it: while minimised, the icon is drawn.
+class MinimisedIconDlg : public CDialog {
+public:
+    MinimisedIconDlg() : CDialog(IDD_BRISKTUNE_DIALOG) {}
+    const AFX_MSGMAP* GetMessageMap() const override {
+        static const AFX_MSGMAP_ENTRY entries[] = {OnWmPaint(&MinimisedIconDlg::OnPaint)};
+        static const AFX_MSGMAP map{CDialog::GetMessageMap(), entries};
+        return &map;
+    }
+    void OnPaint() {
+        CPaintDC dc(this);
+        m_paintedMinimised = IsIconic();
+        m_drawn = dc.GetSafeHdc() != nullptr && dc.DrawIcon(0, 0, AfxFindIcon(IDR_MAINFRAME));
+    }
+
+    bool m_paintedMinimised = false;
+    bool m_drawn = false;
+};
+
+TEST(Win32IconTest, MinimisedMainWindowDrawsTheIconInItsPaintHandler) {
+    AfxSetResourceHandle(&g_resources);
+    MinimisedIconDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.UpdateWindow();
+    EXPECT_FALSE(dialog.m_drawn); // shown normally, the system paints the dialog
+    MinimiseWindow(dialog.GetSafeHwnd());
+    ASSERT_TRUE(dialog.IsIconic());
+    SendPaint(dialog.GetSafeHwnd());
+    EXPECT_TRUE(dialog.m_paintedMinimised);
+    EXPECT_TRUE(dialog.m_drawn);
+    EXPECT_FALSE(WaitsForPaint(dialog.GetSafeHwnd()));
+    dialog.DestroyWindow();
 }
 
 } // namespace

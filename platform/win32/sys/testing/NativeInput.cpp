@@ -70,3 +70,8 @@ void PressMoveKey(NativeWindow window, ListMoveKey key) {
     PostMessageW(Handle(window), WM_KEYDOWN, VIRTUAL_KEYS[static_cast<int>(key)], 1);
     HandleWaitingMessages();
 }
+
+void MinimiseWindow(NativeWindow window) {
+    ShowWindow(Handle(window), SW_MINIMIZE);
+    HandleWaitingMessages();
+}

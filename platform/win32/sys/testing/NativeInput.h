@@ -17,3 +17,5 @@ void PasteFromMenu(NativeWindow control, const std::string& utf8);
 void ClickAt(NativeWindow window, int x, int y);
 // A move key's press (WM_KEYDOWN) posted to the window and handled with every message it causes.
 void PressMoveKey(NativeWindow window, ListMoveKey key);
+// Minimises the window as its minimise box does, and handles every message that causes.
+void MinimiseWindow(NativeWindow window);

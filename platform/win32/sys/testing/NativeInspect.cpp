@@ -97,3 +97,8 @@ NativeRect ListViewRowRect(NativeWindow list, int row) {
                  reinterpret_cast<LPARAM>(&rect));
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
+
+void SendPaint(NativeWindow window) {
+    InvalidateRect(Handle(window), nullptr, TRUE);
+    SendMessageW(Handle(window), WM_PAINT, 0, 0);
+}

@@ -40,3 +40,6 @@ int ListViewRowCount(NativeWindow list);
 std::string ListViewCell(NativeWindow list, int row, int column);
 // The row's rectangle in the list's client area.
 NativeRect ListViewRowRect(NativeWindow list, int row);
+// Marks the whole window as waiting to be painted and sends it WM_PAINT, as the system does (a
+// minimised window has no client area that could wait for painting under Wine).
+void SendPaint(NativeWindow window);
