@@ -9,7 +9,7 @@ int CComboBox::AddString(const char* text) {
     if (m_hWnd == nullptr || text == nullptr)
         return CB_ERR;
     int index = NativeItemCount(m_hWnd);
-    if ((NativeTraitsOf(m_hWnd) & NATIVE_SORTED) != 0)
+    if ((NativeTraitsOf(m_hWnd) & CTL_SORTED) != 0)
         index = SortedItemPlace(index, [&](int item) {
             return CompareIgnoringCase(NativeItemText(m_hWnd, item), text) <= 0;
         });

@@ -28,7 +28,7 @@ NativeEditVerdict Judge(NativeWindow edit, std::u32string_view before, std::u32s
 EditLimits& LimitsOf(HWND edit) {
     const auto [field, added] = FieldLimits().try_emplace(edit);
     if (added) {
-        field->second.digitsOnly = (NativeTraitsOf(edit) & NATIVE_DIGITS) != 0;
+        field->second.digitsOnly = (NativeTraitsOf(edit) & CTL_DIGITS) != 0;
         JudgeUserEdits(edit, Judge);
     }
     return field->second;

@@ -34,7 +34,7 @@ ListState* StateOf(HWND list) {
         return nullptr;
     if (NativeListRows* rows = NativeListRowsOf(list))
         return static_cast<ListState*>(rows);
-    auto* state = new ListState((NativeTraitsOf(list) & NATIVE_SORTED) != 0);
+    auto* state = new ListState((NativeTraitsOf(list) & CTL_SORTED) != 0);
     AttachNativeListRows(list, state);
     return state;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr const wchar_t* TRAITS_PROPERTY = L"Brisktune.Traits";
 
 struct KindClass {
-    NativeKind kind;
+    ControlKind kind;
     const wchar_t* windowClass;
     DWORD style;
 };
@@ -22,15 +22,15 @@ struct KindClass {
 // keeps the height of its template instead of shrinking to whole rows; a list view is virtual, its
 // rows are the layer's.
 const KindClass KIND_CLASSES[] = {
-    {NativeKind::PushButton, L"Button", BS_PUSHBUTTON},
-    {NativeKind::Edit, L"Edit", ES_AUTOHSCROLL | WS_BORDER},
-    {NativeKind::Label, L"Static", SS_LEFT},
-    {NativeKind::GroupBox, L"Button", BS_GROUPBOX},
-    {NativeKind::ListBox, L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL},
-    {NativeKind::ListView, WC_LISTVIEWW, LVS_OWNERDATA},
-    {NativeKind::DropDownList, L"ComboBox", CBS_DROPDOWNLIST},
-    {NativeKind::Progress, PROGRESS_CLASSW, 0},
-    {NativeKind::Icon, L"Static", SS_ICON},
+    {ControlKind::PushButton, L"Button", BS_PUSHBUTTON},
+    {ControlKind::Edit, L"Edit", ES_AUTOHSCROLL | WS_BORDER},
+    {ControlKind::Label, L"Static", SS_LEFT},
+    {ControlKind::GroupBox, L"Button", BS_GROUPBOX},
+    {ControlKind::ListBox, L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL},
+    {ControlKind::ListView, WC_LISTVIEWW, LVS_OWNERDATA},
+    {ControlKind::DropDownList, L"ComboBox", CBS_DROPDOWNLIST},
+    {ControlKind::Progress, PROGRESS_CLASSW, 0},
+    {ControlKind::Icon, L"Static", SS_ICON},
 };
 
 struct TraitStyle {
@@ -39,22 +39,22 @@ struct TraitStyle {
     DWORD remove;
 };
 
-// What each trait changes in the style. NATIVE_HIDDEN takes away the WS_VISIBLE every control
+// What each trait changes in the style. CTL_HIDDEN takes away the WS_VISIBLE every control
 // starts with; traits a kind does not know are ignored by that kind's table entry.
 const TraitStyle TRAIT_STYLES[] = {
-    {NATIVE_HIDDEN, 0, WS_VISIBLE},       {NATIVE_DISABLED, WS_DISABLED, 0},
-    {NATIVE_TABSTOP, WS_TABSTOP, 0},      {NATIVE_DEFAULT, BS_DEFPUSHBUTTON, 0},
-    {NATIVE_READONLY, ES_READONLY, 0},    {NATIVE_NOBORDER, 0, WS_BORDER},
-    {NATIVE_BORDER, WS_BORDER, 0},        {NATIVE_VSCROLL, WS_VSCROLL, 0},
-    {NATIVE_SINGLESEL, LVS_SINGLESEL, 0}, {NATIVE_SHOWSELALWAYS, LVS_SHOWSELALWAYS, 0},
-    {NATIVE_REPORT, LVS_REPORT, 0},       {NATIVE_NOWORDWRAP, SS_LEFTNOWORDWRAP, SS_LEFT},
+    {CTL_HIDDEN, 0, WS_VISIBLE},       {CTL_DISABLED, WS_DISABLED, 0},
+    {CTL_TABSTOP, WS_TABSTOP, 0},      {CTL_DEFAULT, BS_DEFPUSHBUTTON, 0},
+    {CTL_READONLY, ES_READONLY, 0},    {CTL_NOBORDER, 0, WS_BORDER},
+    {CTL_BORDER, WS_BORDER, 0},        {CTL_VSCROLL, WS_VSCROLL, 0},
+    {CTL_SINGLESEL, LVS_SINGLESEL, 0}, {CTL_SHOWSELALWAYS, LVS_SHOWSELALWAYS, 0},
+    {CTL_REPORT, LVS_REPORT, 0},       {CTL_NOWORDWRAP, SS_LEFTNOWORDWRAP, SS_LEFT},
 };
 
 const TraitStyle DIALOG_TRAIT_STYLES[] = {
-    {NATIVE_DLG_SYSMENU, WS_SYSMENU, 0},
-    {NATIVE_DLG_MINIMIZEBOX, WS_MINIMIZEBOX, 0},
-    {NATIVE_DLG_MODALFRAME, DS_MODALFRAME, 0},
-    {NATIVE_DLG_CENTER, DS_CENTER, 0},
+    {DLG_SYSMENU, WS_SYSMENU, 0},
+    {DLG_MINIMIZEBOX, WS_MINIMIZEBOX, 0},
+    {DLG_MODALFRAME, DS_MODALFRAME, 0},
+    {DLG_CENTER, DS_CENTER, 0},
 };
 
 template <std::size_t N>
@@ -66,7 +66,7 @@ DWORD StyleOf(DWORD style, std::uint32_t traits, const TraitStyle (&table)[N]) {
     return style;
 }
 
-const KindClass& ClassOf(NativeKind kind) {
+const KindClass& ClassOf(ControlKind kind) {
     for (const KindClass& entry : KIND_CLASSES) {
         if (entry.kind == kind)
             return entry;
@@ -181,7 +181,7 @@ std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog) {
     out.Word(1);      // version
     out.Word(0xFFFF); // the extended template's signature
     out.DoubleWord(0);
-    out.DoubleWord((dialog.traits & NATIVE_DLG_APPWINDOW) != 0 ? WS_EX_APPWINDOW : 0);
+    out.DoubleWord((dialog.traits & DLG_APPWINDOW) != 0 ? WS_EX_APPWINDOW : 0);
     out.DoubleWord(StyleOf(WS_POPUP | WS_CAPTION | DS_SETFONT, dialog.traits, DIALOG_TRAIT_STYLES));
     out.Word(static_cast<std::uint32_t>(dialog.controls.size()));
     for (const int value : {0, 0, dialog.cx, dialog.cy})

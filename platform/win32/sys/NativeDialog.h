@@ -3,8 +3,10 @@
 // dialog templates. Plain C++, so that the layer's side (platform/win32/, which cannot include
 // <windows.h>) describes the dialog and this side alone talks to Windows.
 //
-// The kinds and traits carry the values of the layer's ControlKind, ControlStyle and DialogStyle
-// (platform/Resource.h); platform/win32/NativeTemplate.cpp checks that they agree.
+// The kinds and traits are the layer's own ControlKind, ControlStyle and DialogStyle
+// (platform/ControlTraits.h).
+
+#include "platform/ControlTraits.h"
 
 #include <cstdint>
 #include <string>
@@ -13,49 +15,12 @@
 // A native window handle (HWND) where <windows.h> is not included.
 using NativeWindow = void*;
 
-enum class NativeKind {
-    PushButton,
-    Edit,
-    Label,
-    GroupBox,
-    ListBox,
-    ListView,
-    DropDownList,
-    Progress,
-    Icon
-};
-
-enum NativeTrait : std::uint32_t {
-    NATIVE_HIDDEN = 1u << 0,
-    NATIVE_DISABLED = 1u << 1,
-    NATIVE_TABSTOP = 1u << 2,
-    NATIVE_DEFAULT = 1u << 3,
-    NATIVE_READONLY = 1u << 4,
-    NATIVE_DIGITS = 1u << 5,
-    NATIVE_NOBORDER = 1u << 6,
-    NATIVE_BORDER = 1u << 7,
-    NATIVE_SORTED = 1u << 8,
-    NATIVE_VSCROLL = 1u << 9,
-    NATIVE_SINGLESEL = 1u << 10,
-    NATIVE_SHOWSELALWAYS = 1u << 11,
-    NATIVE_REPORT = 1u << 12,
-    NATIVE_NOWORDWRAP = 1u << 13,
-};
-
-enum NativeDialogTrait : std::uint32_t {
-    NATIVE_DLG_SYSMENU = 1u << 0,
-    NATIVE_DLG_MINIMIZEBOX = 1u << 1,
-    NATIVE_DLG_MODALFRAME = 1u << 2,
-    NATIVE_DLG_CENTER = 1u << 3,
-    NATIVE_DLG_APPWINDOW = 1u << 4,
-};
-
 struct NativeControl {
-    NativeKind kind;
+    ControlKind kind;
     int id;               // -1 for a control without a number
     std::string text;     // UTF-8
     int x, y, cx, cy;     // dialog units
-    std::uint32_t traits; // NativeTrait
+    std::uint32_t traits; // ControlStyle
 };
 
 struct NativeDialog {
@@ -63,7 +28,7 @@ struct NativeDialog {
     std::string fontFace;
     int pointSize;
     int cx, cy;                          // dialog units
-    std::uint32_t traits;                // NativeDialogTrait
+    std::uint32_t traits;                // DialogStyle
     std::vector<NativeControl> controls; // in creation order, which is the Tab order
 };
 
