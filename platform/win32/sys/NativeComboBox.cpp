@@ -1,14 +1,11 @@
 #include "platform/win32/sys/NativeComboBox.h"
 
+#include "platform/win32/sys/NativeHandle.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <windows.h>
 
 namespace {
-
-HWND Handle(NativeWindow window) {
-    return static_cast<HWND>(window);
-}
 
 std::wstring LowerCase(const std::string& text) {
     std::wstring wide;

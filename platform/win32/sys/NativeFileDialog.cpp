@@ -14,12 +14,6 @@ namespace {
 // it holds; the folder and each name are separated by zero characters.
 constexpr std::size_t NAMES_ROOM = 1u << 20;
 
-std::wstring Widened(const std::string& text) {
-    std::wstring wide;
-    WidenUtf8(text.c_str(), wide);
-    return wide;
-}
-
 // "label|pattern||" becomes "label\0pattern\0\0", the form the dialog takes.
 std::wstring NativeFilter(const std::string& filter) {
     std::wstring wide = Widened(filter);

@@ -1,6 +1,7 @@
 #include "platform/win32/sys/NativeListView.h"
 
 #include "platform/ListNavigation.h"
+#include "platform/win32/sys/NativeHandle.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <windows.h>
@@ -23,10 +24,6 @@ struct LastList {
     HWND list = nullptr;
     NativeListRows* rows = nullptr;
 } g_lastList;
-
-HWND Handle(NativeWindow window) {
-    return static_cast<HWND>(window);
-}
 
 LRESULT CALLBACK VirtualListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR rows);

@@ -1,17 +1,11 @@
 #include "platform/win32/sys/NativeProgress.h"
 
+#include "platform/win32/sys/NativeHandle.h"
+
 #include <windows.h>
 
 // After <windows.h>, whose types it uses.
 #include <commctrl.h>
-
-namespace {
-
-HWND Handle(NativeWindow window) {
-    return static_cast<HWND>(window);
-}
-
-} // namespace
 
 int NativeBarPixels(NativeWindow bar) {
     RECT inside{};

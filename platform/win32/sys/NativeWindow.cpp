@@ -1,6 +1,7 @@
 #include "platform/win32/sys/NativeWindow.h"
 
 #include "platform/MessageBoxText.h"
+#include "platform/win32/sys/NativeHandle.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <windows.h>
@@ -9,16 +10,6 @@
 #include <commctrl.h>
 
 namespace {
-
-HWND Handle(NativeWindow window) {
-    return static_cast<HWND>(window);
-}
-
-std::wstring Widened(const std::string& text) {
-    std::wstring wide;
-    WidenUtf8(text.c_str(), wide);
-    return wide;
-}
 
 constexpr int NO_MORE_BOXES_BUTTON = 100;
 

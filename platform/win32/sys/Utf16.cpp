@@ -22,3 +22,9 @@ std::string NarrowUtf16(const wchar_t* text) {
     narrow.pop_back();
     return narrow;
 }
+
+std::wstring Widened(const std::string& text) {
+    std::wstring wide;
+    WidenUtf8(text.c_str(), wide);
+    return wide;
+}

@@ -1,15 +1,12 @@
 #include "platform/win32/sys/testing/NativeInput.h"
 
+#include "platform/win32/sys/NativeHandle.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <cstring>
 #include <windows.h>
 
 namespace {
-
-HWND Handle(NativeWindow window) {
-    return static_cast<HWND>(window);
-}
 
 bool PutOnClipboard(HWND owner, const std::string& utf8) {
     std::wstring wide;

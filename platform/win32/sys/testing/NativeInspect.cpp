@@ -1,5 +1,6 @@
 #include "platform/win32/sys/testing/NativeInspect.h"
 
+#include "platform/win32/sys/NativeHandle.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <windows.h>
@@ -8,10 +9,6 @@
 #include <iterator>
 
 namespace {
-
-HWND Handle(NativeWindow window) {
-    return static_cast<HWND>(window);
-}
 
 NativeRect RectInParent(HWND child) {
     RECT rect{};
