@@ -37,22 +37,6 @@ DialogWidget* OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool modal,
 
 } // namespace
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
-
-CDialog::~CDialog() {
-    DestroyWindow();
-}
-
-const AFX_MSGMAP* CDialog::GetMessageMap() const {
-    static const AFX_MSGMAP_ENTRY entries[] = {
-        OnBnClicked(IDOK, &CDialog::OnOK),
-        OnBnClicked(IDCANCEL, &CDialog::OnCancel),
-    };
-    static const AFX_MSGMAP map{CWnd::GetMessageMap(), entries};
-    return &map;
-}
-
 bool CDialog::Create() {
     return OpenDialog(*this, m_nIDHelp, m_pParentWnd, false, &CDialog::OnInitDialog) != nullptr;
 }
@@ -92,26 +76,4 @@ bool CDialog::DestroyWindow() {
     if (const CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
         AfxPostQuitMessage(0);
     return true;
-}
-
-bool CDialog::UpdateData(bool bSaveAndValidate) {
-    CDataExchange exchange(this, bSaveAndValidate);
-    DoDataExchange(&exchange);
-    return true;
-}
-
-bool CDialog::OnInitDialog() {
-    UpdateData(false);
-    return true;
-}
-
-void CDialog::DoDataExchange(CDataExchange*) {}
-
-void CDialog::OnOK() {
-    if (UpdateData(true))
-        EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
 }
