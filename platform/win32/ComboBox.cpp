@@ -3,17 +3,22 @@
 #include "platform/ComboBox.h"
 
 #include "platform/DropDownOrder.h"
+#include "platform/win32/TemplateControls.h"
 #include "platform/win32/sys/NativeComboBox.h"
+
+int AddComboItem(HWND combo, const char* text) {
+    int index = NativeItemCount(combo);
+    if ((NativeTraitsOf(combo) & CTL_SORTED) != 0)
+        index = SortedItemPlace(index, [&](int item) {
+            return CompareIgnoringCase(NativeItemText(combo, item), text) <= 0;
+        });
+    return InsertNativeItem(combo, index, text);
+}
 
 int CComboBox::AddString(const char* text) {
     if (m_hWnd == nullptr || text == nullptr)
         return CB_ERR;
-    int index = NativeItemCount(m_hWnd);
-    if ((NativeTraitsOf(m_hWnd) & CTL_SORTED) != 0)
-        index = SortedItemPlace(index, [&](int item) {
-            return CompareIgnoringCase(NativeItemText(m_hWnd, item), text) <= 0;
-        });
-    return InsertNativeItem(m_hWnd, index, text);
+    return AddComboItem(m_hWnd, text);
 }
 
 int CComboBox::GetCount() const {

@@ -8,6 +8,7 @@
 #include "platform/WindowTable.h"
 #include "platform/WndDispatch.h"
 #include "platform/win32/NativeTemplate.h"
+#include "platform/win32/TemplateControls.h"
 #include "platform/win32/sys/NativeWindow.h"
 
 #include <map>
@@ -116,6 +117,7 @@ bool OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool (CDialog::*initiali
         NativeDialogOf(*dialogTemplate), OwnerOf(dialog, parent), RouteEvent, &dialog));
     if (window == nullptr)
         return false;
+    ApplyTemplateToControls(window, *dialogTemplate);
     Runs()[window] = {dialogTemplate};
     AfxRegisterWindow(window, &DialogDefaultProc);
     dialog.m_hWnd = window;

@@ -2,6 +2,7 @@
 #include "platform/Edit.h"
 
 #include "platform/EditInput.h"
+#include "platform/win32/TemplateControls.h"
 #include "platform/win32/sys/NativeEdit.h"
 
 #include <map>
@@ -35,6 +36,10 @@ EditLimits& LimitsOf(HWND edit) {
 }
 
 } // namespace
+
+void JudgeEditInput(HWND edit) {
+    LimitsOf(edit);
+}
 
 void CEdit::LimitText(int nChars) {
     if (m_hWnd != nullptr)
