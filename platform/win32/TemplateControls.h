@@ -1,7 +1,8 @@
 #pragma once
 // What the controls of a native dialog take from their template beyond the native template itself:
-// a drop-down's initial items, placed by the layer's order, and the layer's judgement of a
-// digit-only field's typing from the start. Private to platform/win32/.
+// a drop-down's initial items, placed by the layer's order; the layer's judgement of a digit-only
+// field's typing from the start; the names assistive tools read, and a drop-down's chosen item as
+// its description. Private to platform/win32/.
 
 #include "platform/Resource.h"
 

@@ -1,0 +1,67 @@
+#include "platform/win32/sys/testing/AccessibleRead.h"
+
+#include "platform/win32/sys/NativeHandle.h"
+#include "platform/win32/sys/Utf16.h"
+
+#include <windows.h>
+
+// After <windows.h>, whose types it uses.
+#include <oleacc.h>
+
+#include <cstdio>
+
+namespace {
+
+std::string Failure(const char* call, HRESULT result) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+    return std::string(call) + " gave " + code;
+}
+
+using Reader = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+
+std::string ReadText(NativeWindow control, Reader reader) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    void* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(Handle(control), static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible, &object)))
+        return {};
+    auto* accessible = static_cast<IAccessible*>(object);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    const HRESULT result = (accessible->*reader)(self, &text);
+    std::string utf8 = result == S_OK && text != nullptr ? NarrowUtf16(text) : std::string();
+    SysFreeString(text);
+    accessible->Release();
+    return utf8;
+}
+
+} // namespace
+
+std::string AnnotationServiceMissing() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    void* made = nullptr;
+    const HRESULT created = CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                             IID_IAccPropServices, &made);
+    if (FAILED(created))
+        return Failure("CoCreateInstance(CLSID_AccPropServices)", created);
+    auto* services = static_cast<IAccPropServices*>(made);
+    HWND probe = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    const HRESULT named = services->SetHwndPropStr(probe, static_cast<DWORD>(OBJID_CLIENT),
+                                                   CHILDID_SELF, PROPID_ACC_NAME, L"probe");
+    DestroyWindow(probe);
+    services->Release();
+    return FAILED(named) ? Failure("IAccPropServices::SetHwndPropStr", named) : std::string();
+}
+
+std::string ReadAccessibleName(NativeWindow control) {
+    return ReadText(control, &IAccessible::get_accName);
+}
+
+std::string ReadAccessibleDescription(NativeWindow control) {
+    return ReadText(control, &IAccessible::get_accDescription);
+}
