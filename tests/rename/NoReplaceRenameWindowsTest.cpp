@@ -2,6 +2,7 @@
 // name that Windows would store under another spelling or not as a file at all.
 #include "platform/win32/sys/testing/Wine.h"
 #include "rename/NoReplaceRename.h"
+#include "tests/common/DeepFolder.h"
 #include "tests/common/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,22 @@ TEST_F(WindowsRenameTest, OwnNameIsSuccessWithoutTouchingFile) {
     EXPECT_EQ(Rename(path, path), 0);
     EXPECT_EQ(fs::last_write_time(path), before);
     EXPECT_EQ(ReadBytes(path), BYTES);
+}
+
+TEST_F(WindowsRenameTest, PathsBeyondShortLimitRenameAndKeepTheNameRules) {
+    const DeepFolder deep(m_folder.Path(), 300);
+    const std::string from = deep.PathOf("old.mp3");
+    ASSERT_GE(from.size(), 300u);
+    ASSERT_TRUE(WriteDeepBytes(from, BYTES));
+    ASSERT_TRUE(WriteDeepBytes(deep.PathOf("taken.mp3"), "other"));
+    EXPECT_EQ(Rename(from, deep.PathOf("taken.mp3")), EEXIST);
+    EXPECT_EQ(Rename(from, deep.PathOf("con.mp3")), EINVAL);
+    EXPECT_EQ(Rename(from, from), 0);
+    EXPECT_EQ(ReadDeepBytes(from), BYTES);
+    EXPECT_EQ(ReadDeepBytes(deep.PathOf("taken.mp3")), "other");
+    EXPECT_EQ(Rename(from, deep.PathOf("new.mp3")), 0);
+    EXPECT_EQ(ReadDeepBytes(deep.PathOf("new.mp3")), BYTES);
+    EXPECT_EQ(ReadDeepBytes(from), "<missing>");
 }
 
 struct NameCase {

@@ -1,10 +1,12 @@
 // The tag file access on Windows: files another program holds, writes refused part of the way,
-// paths that are not files, and which file a path opens.
+// paths that are not files, paths past the 260 characters of the ordinary form, and which file a
+// path opens.
 
 #include "platform/win32/sys/testing/HeldFile.h"
 #include "platform/win32/sys/testing/Wine.h"
 #include "tag/Id3Tag.h"
 #include "tag/RegularFile.h"
+#include "tests/common/DeepFolder.h"
 #include "tests/tag/TagFileFixture.h"
 
 #include <string>
@@ -71,6 +73,21 @@ TEST_F(WindowsWriteFailureTest, FolderDeviceAndUndecodableNameGiveFalse) {
         EXPECT_FALSE(WriteNewTitle(path));
     }
     EXPECT_EQ(SortedEntries(m_folder), std::vector<std::string>{"folder.mp3"});
+}
+
+TEST(WindowsLongPathTest, TagOfFileBeyondShortLimitReadsAndWritesExactBytes) {
+    const ScratchFolder scratch;
+    const DeepFolder deep(scratch.Path(), 300);
+    const std::string path = deep.PathOf("song.mp3");
+    ASSERT_GE(path.size(), 300u);
+    ASSERT_TRUE(WriteDeepBytes(path, AUDIO + RawTrailer({.title = "Old title"})));
+    CId3Tag tag;
+    ASSERT_TRUE(tag.ReadFromFile(path.c_str()));
+    char title[TAG_TEXT_SIZE];
+    tag.GetTitle(title);
+    EXPECT_STREQ(title, "Old title");
+    EXPECT_TRUE(WriteNewTitle(path));
+    EXPECT_EQ(ReadDeepBytes(path), AUDIO + RawTrailer({.title = "New title"}, ' '));
 }
 
 CFileIdentity IdentityOf(const std::string& path) {

@@ -4,7 +4,7 @@
 
 #include "platform/DirectorySeparators.h"
 #include "platform/win32/FileNames.h"
-#include "platform/win32/sys/Utf16.h"
+#include "platform/win32/sys/WidePath.h"
 
 #include <cerrno>
 #include <cstring>
@@ -49,7 +49,7 @@ bool Exists(const std::wstring& path) {
 bool NoReplaceRename(const char* oldPath, const char* newPath) {
     std::wstring from;
     std::wstring to;
-    if (!WidenUtf8(oldPath, from) || !WidenUtf8(newPath, to) ||
+    if (!WidenPath(oldPath, from) || !WidenPath(newPath, to) ||
         !IsNameKeptAsGiven(LastComponent(newPath))) {
         errno = EINVAL;
         return false;

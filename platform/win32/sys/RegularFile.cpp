@@ -2,7 +2,7 @@
 // file pointer and no buffer of the run-time library stands between the program and the file.
 #include "tag/RegularFile.h"
 
-#include "platform/win32/sys/Utf16.h"
+#include "platform/win32/sys/WidePath.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -62,7 +62,7 @@ CRegularFile::~CRegularFile() {
 
 bool CRegularFile::Open(const char* path, Mode mode) {
     std::wstring widePath;
-    if (!WidenUtf8(path, widePath))
+    if (!WidenPath(path, widePath))
         return false;
     const DWORD access = mode == Mode::Update ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
     HANDLE file = CreateFileW(widePath.c_str(), access, SHARE_ALL, nullptr, OPEN_EXISTING,

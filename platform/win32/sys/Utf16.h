@@ -1,6 +1,6 @@
 #pragma once
 // The program's texts are UTF-8; the wide (W) functions of Windows take UTF-16. These convert at
-// that edge and nowhere else.
+// that edge and nowhere else. Paths for the file calls go through WidenPath (WidePath.h) instead.
 
 #include <string>
 

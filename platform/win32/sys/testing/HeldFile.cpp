@@ -1,6 +1,6 @@
 #include "platform/win32/sys/testing/HeldFile.h"
 
-#include "platform/win32/sys/Utf16.h"
+#include "platform/win32/sys/WidePath.h"
 
 #include <utility>
 #include <windows.h>
@@ -9,7 +9,7 @@ namespace {
 
 HANDLE Open(const std::string& path, DWORD share) {
     std::wstring wide;
-    if (!WidenUtf8(path.c_str(), wide))
+    if (!WidenPath(path.c_str(), wide))
         return INVALID_HANDLE_VALUE;
     return CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
