@@ -1,8 +1,9 @@
-// The tag file access on Windows: files another program holds, writes refused part of the way,
-// paths that are not files, paths past the 260 characters of the ordinary form, and which file a
-// path opens.
+// The tag file access on Windows: files another program holds, read-only files, writes refused part
+// of the way, paths that are not files, paths past the 260 characters of the ordinary form, and
+// which file a path opens.
 
 #include "platform/win32/sys/testing/HeldFile.h"
+#include "platform/win32/sys/testing/ReadOnlyAttribute.h"
 #include "platform/win32/sys/testing/Wine.h"
 #include "tag/Id3Tag.h"
 #include "tag/RegularFile.h"
@@ -34,6 +35,35 @@ TEST_F(WindowsWriteFailureTest, FileHeldExclusivelyByAnotherProgramStaysByteForB
         EXPECT_FALSE(WriteNewTitle(path));
     }
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+struct ReadOnlyCase {
+    const char* name;
+    std::string before;
+    bool hasTag;
+};
+
+const ReadOnlyCase READ_ONLY_CASES[] = {
+    {"AppendAfterAudio", AUDIO, false},
+    {"OverwriteOfTrailer", AUDIO + RawTrailer({.title = "Old title"}), true},
+};
+
+TEST_F(WindowsWriteFailureTest, ReadOnlyFileIsReadButStaysByteForByteWithItsAttribute) {
+    for (const ReadOnlyCase& c : READ_ONLY_CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string path = CreateFile(c.name, c.before);
+        const ReadOnlyAttribute readOnly(path);
+        ASSERT_TRUE(readOnly.IsSet());
+        // Wine keeps the attribute as the Unix mode bits (no write bit), which root passes.
+        if (RunsUnderWine() && !readOnly.RefusesWriting())
+            GTEST_SKIP() << "Wine opens a read-only file for writing here (running as root: the "
+                            "attribute is only the missing Unix write bits)";
+        CId3Tag tag;
+        EXPECT_EQ(tag.ReadFromFile(path.c_str()), c.hasTag); // reading is not refused
+        EXPECT_FALSE(WriteNewTitle(path));
+        EXPECT_EQ(ReadBytes(path), c.before);
+        EXPECT_TRUE(readOnly.IsSet());
+    }
 }
 
 struct LockedCase {
