@@ -6,6 +6,7 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +95,29 @@ FolderEntry::Kind KindOfPath(const std::string& path) {
     if (stat(path.c_str(), &status) != 0)
         return FolderEntry::Kind::Other;
     return KindOfMode(status.st_mode);
+}
+
+bool IdentityOfPath(const std::string& path, FileIdentity& identity) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return false;
+    identity = {status.st_dev, status.st_ino};
+    return true;
+}
+
+bool IsReadable(const std::string& path) {
+    return access(path.c_str(), R_OK) == 0;
+}
+
+bool IsAbsolutePath(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
+
+std::string AbsolutePath(const std::string& path) {
+    if (IsAbsolutePath(path))
+        return JoinPath("/", path);
+    char buffer[4096];
+    return JoinPath(getcwd(buffer, sizeof buffer) ? buffer : "/", path);
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

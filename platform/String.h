@@ -10,7 +10,16 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdio>
 #include <string>
+
+// The formats Format takes are those of the C library's vsnprintf: on Windows the C99 one of the
+// mingw run-time (__USE_MINGW_ANSI_STDIO), whose format check mingw names itself.
+#ifdef __MINGW_PRINTF_FORMAT
+#define CSTRING_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
+#else
+#define CSTRING_PRINTF_FORMAT printf
+#endif
 
 class CString {
 public:
@@ -61,7 +70,7 @@ public:
     CString Mid(int first, int count) const;
 
     // printf-style formatting into this string; no length limit.
-    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Format(const char* format, ...) __attribute__((format(CSTRING_PRINTF_FORMAT, 2, 3)));
 
 private:
     std::string m_bytes;

@@ -42,6 +42,10 @@ std::string AfxStateHome() {
     return !state.empty() ? state : AfxHomeFolder() + "/.local/state";
 }
 
+std::string AfxProgramStateFolder() {
+    return AfxStateHome() + "/brisktune";
+}
+
 std::string AfxUserMusicFolder() {
     std::string config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
     if (config.empty())

@@ -1,7 +1,7 @@
 #pragma once
 // The folder the open-file dialog of "&AddFiles..." opens in, remembered across runs in the
-// user's state folder ($XDG_STATE_HOME/brisktune/, by default ~/.local/state/brisktune/). Only
-// that folder is stored there.
+// program's state folder (AfxProgramStateFolder: by default ~/.local/state/brisktune, on Windows
+// %LOCALAPPDATA%\Brisktune). Only that folder is stored there.
 
 #include "platform/String.h"
 

@@ -4,8 +4,6 @@
 
 #include <set>
 #include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -17,36 +15,27 @@ bool EndsInMp3(const std::string& name) {
     return name.size() > kLength && strcasecmp(name.c_str() + name.size() - kLength, ".mp3") == 0;
 }
 
-std::string Absolute(const std::string& path) {
-    if (!path.empty() && path[0] == '/')
-        return JoinPath("/", path);
-    char buffer[4096];
-    return JoinPath(getcwd(buffer, sizeof buffer) ? buffer : "/", path);
-}
-
 class Search {
 public:
     explicit Search(const std::function<void(std::size_t)>& onProgress)
         : m_onProgress(onProgress) {}
 
     void Add(const std::string& path) {
-        struct stat status {};
-        // stat follows links: a loop fails here (ELOOP) and is left out.
-        if (stat(path.c_str(), &status) != 0)
-            return;
-        if (S_ISREG(status.st_mode) && access(path.c_str(), R_OK) == 0)
+        // Links are followed: a loop is no kind and is left out.
+        const FolderEntry::Kind kind = KindOfPath(path);
+        if (kind == FolderEntry::Kind::File && IsReadable(path))
             m_files.emplace_back(path);
-        else if (S_ISDIR(status.st_mode))
-            SearchFolder(path, status);
+        else if (kind == FolderEntry::Kind::Folder)
+            SearchFolder(path);
     }
 
     std::vector<CString> TakeFiles() { return std::move(m_files); }
 
 private:
     // Folders waiting are kept in a list, not in the call stack: a tree of any depth is fine.
-    void SearchFolder(const std::string& top, const struct stat& status) {
+    void SearchFolder(const std::string& top) {
         std::vector<std::string> waiting;
-        if (m_seen.insert({status.st_dev, status.st_ino}).second)
+        if (IsNew(top))
             waiting.push_back(top);
         while (!waiting.empty()) {
             const std::string folder = std::move(waiting.back());
@@ -56,8 +45,7 @@ private:
             for (const FolderEntry& entry : entries) {
                 if (entry.name[0] == '.')
                     continue; // hidden: a trash folder, "._" shadow files of other systems
-                const std::string path =
-                    folder == "/" ? "/" + entry.name : folder + "/" + entry.name;
+                const std::string path = ChildPath(folder, entry.name);
                 if (entry.kind == FolderEntry::Kind::File && EndsInMp3(entry.name))
                     m_files.emplace_back(path);
                 else if (entry.kind == FolderEntry::Kind::Folder && !entry.link && IsNew(path))
@@ -70,9 +58,8 @@ private:
 
     // A folder bound into itself (a bind mount) would be searched for ever.
     bool IsNew(const std::string& folder) {
-        struct stat status {};
-        return lstat(folder.c_str(), &status) == 0 &&
-               m_seen.insert({status.st_dev, status.st_ino}).second;
+        FileIdentity identity;
+        return IdentityOfPath(folder, identity) && m_seen.insert(identity).second;
     }
 
     void Report(std::size_t listedNow) {
@@ -85,7 +72,7 @@ private:
 
     const std::function<void(std::size_t)>& m_onProgress;
     std::vector<CString> m_files;
-    std::set<std::pair<dev_t, ino_t>> m_seen;
+    std::set<FileIdentity> m_seen;
     std::size_t m_entriesSeen = 0;
     std::size_t m_nextReport = kProgressEvery;
 };
@@ -96,6 +83,6 @@ std::vector<CString> FindMp3Files(const std::vector<CString>& given,
                                   const std::function<void(std::size_t)>& onProgress) {
     Search search(onProgress);
     for (const CString& path : given)
-        search.Add(Absolute(path.Bytes()));
+        search.Add(AbsolutePath(path.Bytes()));
     return search.TakeFiles();
 }

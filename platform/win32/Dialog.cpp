@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/DialogKeys.h"
+#include "platform/DropFiles.h"
 #include "platform/Resource.h"
 #include "platform/WinApp.h"
 #include "platform/WindowTable.h"
@@ -11,7 +12,9 @@
 #include "platform/win32/TemplateControls.h"
 #include "platform/win32/sys/NativeWindow.h"
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -19,22 +22,31 @@ namespace {
 // System commands from here on are the system's own; below are the program's menu items.
 constexpr UINT FIRST_SYSTEM_COMMAND = 0xF000;
 
-// The state of each open dialog: its template and how its run ended.
+struct PostedMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// The state of each open dialog: its template, how its run ended, the messages posted to it that
+// wait for their turn.
 struct DialogRun {
     const DialogTemplate* dialogTemplate;
     bool ended = false;
     int result = IDCANCEL;
+    std::deque<PostedMessage> posted{};
 };
 
-std::map<HWND, DialogRun>& Runs() {
-    static std::map<HWND, DialogRun> runs;
+// Shared with a modal run in progress, which outlives its window when a handler destroys it.
+std::map<HWND, std::shared_ptr<DialogRun>>& Runs() {
+    static std::map<HWND, std::shared_ptr<DialogRun>> runs;
     return runs;
 }
 
 // What the keyboard rules need to know of each control now.
 std::vector<DialogControlState> ControlStates(HWND dialog) {
     std::vector<DialogControlState> states;
-    const DialogTemplate& dialogTemplate = *Runs().at(dialog).dialogTemplate;
+    const DialogTemplate& dialogTemplate = *Runs().at(dialog)->dialogTemplate;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         HWND window = control.id == IDC_STATIC
                           ? nullptr
@@ -53,10 +65,35 @@ bool EscapeCancelsIn(void* dialog) {
 
 // A dialog's own handling of what no message map takes: a close request is a press on Cancel
 // unless Cancel is disabled; the rest is the system's.
-LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM, LPARAM) {
+LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_CLOSE && CloseCancels(ControlStates(window.GetSafeHwnd())))
         window.SendMessage(WM_COMMAND, MakeCommandParam(IDCANCEL, BN_CLICKED));
+    else if (message == WM_DROPFILES)
+        DragFinish(reinterpret_cast<HDROP>(wParam)); // no handler took the files
     return 0;
+}
+
+// The first message posted to the dialog, routed through its message map.
+void RoutePosted(CDialog& dialog) {
+    const auto run = Runs().find(dialog.GetSafeHwnd());
+    if (run == Runs().end() || run->second->posted.empty())
+        return;
+    const PostedMessage posted = run->second->posted.front();
+    run->second->posted.pop_front();
+    dialog.SendMessage(posted.message, posted.wParam, posted.lParam);
+}
+
+// Files posted to a dialog that goes before their turn are released with it.
+void ReleasePosted(const std::deque<PostedMessage>& posted) {
+    for (const PostedMessage& message : posted) {
+        if (message.message == WM_DROPFILES)
+            DragFinish(reinterpret_cast<HDROP>(message.wParam));
+    }
+}
+
+void RouteDrop(CDialog& dialog, const std::vector<std::string>& paths) {
+    HDROP drop = AfxNewDropFiles(std::vector<CString>(paths.begin(), paths.end()));
+    dialog.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
 }
 
 bool RouteEvent(void* context, const NativeEvent& event) {
@@ -85,6 +122,12 @@ bool RouteEvent(void* context, const NativeEvent& event) {
         return true;
     case NativeEventKind::PaintMinimised:
         dialog.SendMessage(WM_PAINT);
+        return true;
+    case NativeEventKind::Posted:
+        RoutePosted(dialog);
+        return true;
+    case NativeEventKind::Drop:
+        RouteDrop(dialog, *event.droppedPaths);
         return true;
     }
     return false;
@@ -118,11 +161,11 @@ bool OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool (CDialog::*initiali
     if (window == nullptr)
         return false;
     ApplyTemplateToControls(window, *dialogTemplate);
-    Runs()[window] = {dialogTemplate};
+    Runs()[window] = std::make_shared<DialogRun>(DialogRun{dialogTemplate});
     AfxRegisterWindow(window, &DialogDefaultProc);
     dialog.m_hWnd = window;
     const bool focusFirst = (dialog.*initialise)();
-    if (dialog.GetSafeHwnd() == nullptr || Runs().at(window).ended)
+    if (dialog.GetSafeHwnd() == nullptr || Runs().at(window)->ended)
         return true; // the initialisation already ended the dialog
     ShowNative(window, true);
     if (focusFirst)
@@ -147,10 +190,11 @@ int CDialog::DoModal() {
     const bool ownerWasEnabled = owner && IsNativeEnabled(owner);
     if (ownerWasEnabled)
         EnableNative(owner, false);
-    RunNativeModalLoop(window, &Runs().at(window).ended, EscapeCancelsIn, this);
+    const std::shared_ptr<DialogRun> run = Runs().at(window);
+    RunNativeModalLoop(window, &run->ended, EscapeCancelsIn, this);
     if (ownerWasEnabled)
         EnableNative(owner, true);
-    const int result = Runs().at(window).result;
+    const int result = run->result;
     // The run is over: the window goes, as after every modal run.
     DestroyWindow();
     return result;
@@ -160,8 +204,8 @@ void CDialog::EndDialog(int nResult) {
     const auto run = Runs().find(m_hWnd);
     if (run == Runs().end())
         return;
-    run->second.ended = true;
-    run->second.result = nResult;
+    run->second->ended = true;
+    run->second->result = nResult;
 }
 
 bool CDialog::DestroyWindow() {
@@ -170,14 +214,32 @@ bool CDialog::DestroyWindow() {
         return false;
     HWND window = m_hWnd;
     // The run ends with its window, and every member bound to one of its controls lets go.
-    run->second.ended = true;
+    run->second->ended = true;
     for (CWnd* member : AfxReleaseWindow(window))
         member->m_hWnd = nullptr;
     m_hWnd = nullptr;
     DestroyNative(window);
+    ReleasePosted(run->second->posted);
     Runs().erase(window);
     // Destroying the main window asks the program to end.
     if (const CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
         AfxPostQuitMessage(0);
     return true;
+}
+
+// Messages are posted to dialogs only: their runs keep them until their turn.
+bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto run = Runs().find(m_hWnd);
+    if (m_hWnd == nullptr || run == Runs().end())
+        return false;
+    run->second->posted.push_back({message, wParam, lParam});
+    if (PostNativeTurn(m_hWnd))
+        return true;
+    run->second->posted.pop_back();
+    return false;
+}
+
+void CWnd::DragAcceptFiles(bool bAccept) {
+    if (Runs().contains(m_hWnd))
+        AcceptNativeDrops(m_hWnd, bAccept);
 }

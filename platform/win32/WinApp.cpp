@@ -7,12 +7,14 @@ void AfxPostQuitMessage(int nExitCode) {
     PostNativeQuit(nExitCode);
 }
 
-int AfxWinMain(int, char**) {
+int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;
     if (app->m_pszAppName.IsEmpty())
         app->m_pszAppName = AfxAppNameFromPath(OwnExecutablePath().c_str());
+    for (int i = 1; i < argc; ++i)
+        app->m_arguments.emplace_back(argv[i]);
     // A start-up that leaves a window running waits here for the quit request, as a message loop;
     // a main window destroyed meanwhile has asked for it already.
     if (app->InitInstance() && app->m_pMainWnd != nullptr)

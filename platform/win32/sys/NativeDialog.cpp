@@ -4,10 +4,14 @@
 
 #include <windows.h>
 
-// After <windows.h>, whose types it uses.
+// After <windows.h>, whose types they use.
 #include <commctrl.h>
+#include <shellapi.h>
 
 namespace {
+
+// The message that gives a message the layer posted its turn.
+constexpr UINT POSTED_TURN = WM_APP;
 
 // The window property that holds a control's traits.
 constexpr const wchar_t* TRAITS_PROPERTY = L"Brisktune.Traits";
@@ -138,6 +142,24 @@ bool Deliver(HWND dialog, const NativeEvent& event) {
     return receiver && receiver->handler && receiver->handler(receiver->context, event);
 }
 
+// The dropped files' paths, with the system's drop released.
+std::vector<std::string> TakeDroppedPaths(HDROP drop) {
+    std::vector<std::string> paths;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT file = 0; file < count; ++file) {
+        std::wstring path(DragQueryFileW(drop, file, nullptr, 0), L'\0');
+        DragQueryFileW(drop, file, path.data(), static_cast<UINT>(path.size() + 1));
+        paths.push_back(NarrowUtf16(path.c_str()));
+    }
+    DragFinish(drop);
+    return paths;
+}
+
+bool DeliverDrop(HWND dialog, HDROP drop) {
+    const std::vector<std::string> paths = TakeDroppedPaths(drop);
+    return Deliver(dialog, {NativeEventKind::Drop, 0, 0, nullptr, &paths});
+}
+
 bool PaintMinimised(HWND dialog) {
     const bool handled = Deliver(dialog, {NativeEventKind::PaintMinimised, 0, 0, nullptr});
     ValidateRect(dialog, nullptr);
@@ -169,6 +191,10 @@ INT_PTR CALLBACK ReceivingDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return Deliver(dialog, {NativeEventKind::Close, 0, 0, nullptr});
     case WM_PAINT:
         return IsIconic(dialog) && PaintMinimised(dialog);
+    case POSTED_TURN:
+        return Deliver(dialog, {NativeEventKind::Posted, 0, 0, nullptr});
+    case WM_DROPFILES:
+        return DeliverDrop(dialog, reinterpret_cast<HDROP>(wParam));
     default:
         return FALSE;
     }
@@ -218,6 +244,14 @@ NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner,
     }
     KeepTraits(window, dialog);
     return window;
+}
+
+bool PostNativeTurn(NativeWindow dialog) {
+    return PostMessageW(static_cast<HWND>(dialog), POSTED_TURN, 0, 0);
+}
+
+void AcceptNativeDrops(NativeWindow dialog, bool accept) {
+    DragAcceptFiles(static_cast<HWND>(dialog), accept);
 }
 
 void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCancels)(void*),

@@ -43,14 +43,17 @@ std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog);
 NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner);
 
 // What a native dialog hands to the layer: a control's command (WM_COMMAND), a notification
-// (WM_NOTIFY), a system command (WM_SYSCOMMAND), a close request (WM_CLOSE) or painting while it
-// is minimised (WM_PAINT; whatever the handler leaves unpainted counts as painted after it).
-enum class NativeEventKind { Command, Notify, SystemCommand, Close, PaintMinimised };
+// (WM_NOTIFY), a system command (WM_SYSCOMMAND), a close request (WM_CLOSE), painting while it
+// is minimised (WM_PAINT; whatever the handler leaves unpainted counts as painted after it), the
+// turn of a message the layer posted (PostNativeTurn), or files dropped on it (WM_DROPFILES, the
+// system's drop already released).
+enum class NativeEventKind { Command, Notify, SystemCommand, Close, PaintMinimised, Posted, Drop };
 struct NativeEvent {
     NativeEventKind kind;
     int id;            // the control's number; the command word for a system command
     unsigned code;     // the notification code
     NativeWindow from; // the control, or nullptr
+    const std::vector<std::string>* droppedPaths = nullptr; // Drop: UTF-8
 };
 // True when the layer handled the event; false leaves it to the system's own handling.
 using NativeEventHandler = bool (*)(void* context, const NativeEvent& event);
@@ -58,6 +61,13 @@ using NativeEventHandler = bool (*)(void* context, const NativeEvent& event);
 // As above, with each event of the dialog given to handler(context, event).
 NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner,
                                 NativeEventHandler handler, void* context);
+
+// Queues a turn for the dialog behind the messages waiting now: it arrives as a Posted event,
+// once for each call, unless the dialog is destroyed first. False when the queue refused it.
+bool PostNativeTurn(NativeWindow dialog);
+
+// Whether the system hands files dropped on the dialog (its controls included) to it.
+void AcceptNativeDrops(NativeWindow dialog, bool accept);
 
 // Runs this thread's messages, with the keyboard of a dialog for `dialog`, until *ended is true or
 // the program is asked to quit (the request then stays for the loops outside). Escape reaches the

@@ -8,6 +8,7 @@
 
 // After <windows.h>, whose types it uses.
 #include <commctrl.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -125,6 +126,16 @@ std::string OwnExecutablePath() {
     std::wstring path(32768, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
     return NarrowUtf16(path.c_str());
+}
+
+std::vector<std::string> NativeCommandLine() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> line;
+    for (int i = 0; arguments != nullptr && i < count; ++i)
+        line.push_back(NarrowUtf16(arguments[i]));
+    LocalFree(arguments);
+    return line;
 }
 
 NativeAnswer ShowNativeMessageBox(NativeWindow owner, const std::string& text,

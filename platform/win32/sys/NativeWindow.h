@@ -5,6 +5,7 @@
 #include "platform/win32/sys/NativeDialog.h"
 
 #include <string>
+#include <vector>
 
 struct NativeSize {
     int cx, cy;
@@ -41,6 +42,10 @@ void PostNativeQuit(int exitCode);
 int RunNativeMessagesUntilQuit();
 // The path this program was started from, UTF-8.
 std::string OwnExecutablePath();
+// The program's command line split into its arguments as Windows splits it, the program's name
+// first, UTF-8: the wide command line, which names every file; main's own arguments are in the
+// system's code page.
+std::vector<std::string> NativeCommandLine();
 
 enum class NativeBox { Notice, NoticeOrNoMoreBoxes, Question };
 enum class NativeAnswer { Ok, Yes, No, NoMoreBoxes };
