@@ -35,6 +35,7 @@ public:
     CString m_path = "C:\\music\\song.mp3";
     bool m_titleBoundWhileOpen = false;
     bool m_addAboutEntry = false;
+    bool m_destroyOnQuit = false; // as the program's Quit does
     std::vector<std::pair<unsigned, std::string>> m_menuItems;
     UINT m_systemCommand = 0;
 
@@ -62,7 +63,10 @@ protected:
     }
     void OnQuit() {
         m_titleBoundWhileOpen = m_title.GetSafeHwnd() != nullptr;
-        EndDialog(QUIT_RESULT);
+        if (m_destroyOnQuit)
+            DestroyWindow();
+        else
+            EndDialog(QUIT_RESULT);
     }
 };
 
@@ -70,6 +74,15 @@ class Win32DialogTest : public ::testing::Test {
 protected:
     void SetUp() override { AfxSetResourceHandle(&g_resources); }
 };
+
+// A handler that destroys its dialog ends the modal run, which outlives the window's own state.
+TEST_F(Win32DialogTest, HandlerDestroyingTheDialogEndsTheRun) {
+    TestDlg dialog(IDD_BRISKTUNE_DIALOG);
+    dialog.m_destroyOnQuit = true;
+    ModalAnswer answer = ModalAnswer::PressButton(IDC_QUIT);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
 
 TEST_F(Win32DialogTest, ModalRunRoutesButtonsAndExchangesData) {
     TestDlg dialog(IDD_BRISKTUNE_DIALOG);

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <windows.h>
 
+// After <windows.h>, whose types it uses.
+#include <shlobj.h>
+
 namespace {
 
 bool PutOnClipboard(HWND owner, const std::string& utf8) {
@@ -70,5 +73,21 @@ void PressMoveKey(NativeWindow window, ListMoveKey key) {
 
 void MinimiseWindow(NativeWindow window) {
     ShowWindow(Handle(window), SW_MINIMIZE);
+    HandleWaitingMessages();
+}
+
+void DropFilesOn(NativeWindow window, const std::vector<std::string>& paths) {
+    std::wstring list; // each path ends with a zero, the list with one more
+    for (const std::string& path : paths)
+        list += Widened(path) + L'\0';
+    list += L'\0';
+    const std::size_t listBytes = list.size() * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + listBytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), listBytes);
+    GlobalUnlock(memory);
+    PostMessageW(Handle(window), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
     HandleWaitingMessages();
 }

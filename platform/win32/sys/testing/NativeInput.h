@@ -5,6 +5,7 @@
 #include "platform/win32/sys/NativeDialog.h"
 
 #include <string>
+#include <vector>
 
 // Each character as the keyboard gives it (WM_CHAR, a surrogate pair as two).
 void TypeText(NativeWindow control, const std::string& utf8);
@@ -19,3 +20,6 @@ void ClickAt(NativeWindow window, int x, int y);
 void PressMoveKey(NativeWindow window, ListMoveKey key);
 // Minimises the window as its minimise box does, and handles every message that causes.
 void MinimiseWindow(NativeWindow window);
+// Files dropped on the window as the shell drops them: WM_DROPFILES with a drop of the system's
+// own (wide paths), posted and handled with every message it causes.
+void DropFilesOn(NativeWindow window, const std::vector<std::string>& paths);

@@ -99,3 +99,7 @@ void SendPaint(NativeWindow window) {
     InvalidateRect(Handle(window), nullptr, TRUE);
     SendMessageW(Handle(window), WM_PAINT, 0, 0);
 }
+
+bool AcceptsDroppedFiles(NativeWindow window) {
+    return (GetWindowLongPtrW(Handle(window), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+}

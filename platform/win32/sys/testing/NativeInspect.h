@@ -43,3 +43,5 @@ NativeRect ListViewRowRect(NativeWindow list, int row);
 // Marks the whole window as waiting to be painted and sends it WM_PAINT, as the system does (a
 // minimised window has no client area that could wait for painting under Wine).
 void SendPaint(NativeWindow window);
+// Whether the system hands files dropped on the window to it (WS_EX_ACCEPTFILES).
+bool AcceptsDroppedFiles(NativeWindow window);
