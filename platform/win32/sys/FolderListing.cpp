@@ -3,6 +3,7 @@
 #include "platform/FolderListing.h"
 
 #include "platform/win32/sys/Utf16.h"
+#include "platform/win32/sys/WidePath.h"
 
 #include <windows.h>
 
@@ -29,7 +30,7 @@ FolderEntry::Kind KindOfAttributes(DWORD attributes) {
 // (a console, a pipe, "NUL").
 bool LookUp(const std::string& path, BY_HANDLE_FILE_INFORMATION& information) {
     // No access asked: only the facts are read. Folders open with backup semantics only.
-    HANDLE file = CreateFileW(Widened(path).c_str(), 0, SHARE_ALL, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileW(WidenedPath(path).c_str(), 0, SHARE_ALL, nullptr, OPEN_EXISTING,
                               FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
@@ -62,7 +63,7 @@ bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries,
     entries.clear();
     WIN32_FIND_DATAW found{};
     HANDLE search =
-        FindFirstFileExW(Widened(ChildPath(folder, "*")).c_str(), FindExInfoBasic, &found,
+        FindFirstFileExW(WidenedPath(ChildPath(folder, "*")).c_str(), FindExInfoBasic, &found,
                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_FILE_NOT_FOUND; // an empty drive has no "." either
@@ -98,7 +99,7 @@ bool IdentityOfPath(const std::string& path, FileIdentity& identity) {
 }
 
 bool IsReadable(const std::string& path) {
-    HANDLE file = CreateFileW(Widened(path).c_str(), GENERIC_READ, SHARE_ALL, nullptr,
+    HANDLE file = CreateFileW(WidenedPath(path).c_str(), GENERIC_READ, SHARE_ALL, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;

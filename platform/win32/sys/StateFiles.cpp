@@ -4,6 +4,7 @@
 
 #include "platform/DirectorySeparators.h"
 #include "platform/win32/sys/Utf16.h"
+#include "platform/win32/sys/WidePath.h"
 
 #include <windows.h>
 
@@ -26,7 +27,7 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
 void MakeFoldersAbove(const std::string& path) {
     for (std::size_t end = path.find_first_of(DIRECTORY_SEPARATORS, 1); end != std::string::npos;
          end = path.find_first_of(DIRECTORY_SEPARATORS, end + 1))
-        CreateDirectoryW(Widened(path.substr(0, end)).c_str(), nullptr);
+        CreateDirectoryW(WidenedPath(path.substr(0, end)).c_str(), nullptr);
 }
 
 // A regular file, not a link, not a folder, not a device.
@@ -41,7 +42,7 @@ bool IsPlainFile(HANDLE file) {
 
 std::string ReadStateFile(const std::string& path, std::size_t longest) {
     // A link is opened itself, not what it leads to, and then refused.
-    HANDLE file = CreateFileW(Widened(path).c_str(), GENERIC_READ,
+    HANDLE file = CreateFileW(WidenedPath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -58,14 +59,14 @@ std::string ReadStateFile(const std::string& path, std::size_t longest) {
 
 bool WriteStateFile(const std::string& path, const std::string& bytes) {
     MakeFoldersAbove(path);
-    const std::wstring temporary = Widened(path + ".new");
+    const std::wstring temporary = WidenedPath(path + ".new");
     HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     const bool written = IsPlainFile(file) && WriteAll(file, bytes);
     if (CloseHandle(file) && written &&
-        MoveFileExW(temporary.c_str(), Widened(path).c_str(),
+        MoveFileExW(temporary.c_str(), WidenedPath(path).c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     DeleteFileW(temporary.c_str());

@@ -76,3 +76,9 @@ bool WidenPath(const char* path, std::wstring& wide) {
     }
     return FullPath(given, full) && Prefixed(full, wide);
 }
+
+std::wstring WidenedPath(const std::string& path) {
+    std::wstring wide;
+    WidenPath(path.c_str(), wide);
+    return wide;
+}

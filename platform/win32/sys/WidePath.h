@@ -16,3 +16,5 @@
 // False, and `wide` empty, for a path that is not valid UTF-8, is empty, or whose resolution leaves
 // a "." or ".." the \\?\ form would pass to the file system as a name.
 bool WidenPath(const char* path, std::wstring& wide);
+// The same, "" when the path is refused: a file call given it fails.
+std::wstring WidenedPath(const std::string& path);
