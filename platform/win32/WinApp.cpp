@@ -19,5 +19,6 @@ int AfxWinMain(int argc, char** argv) {
     // a main window destroyed meanwhile has asked for it already.
     if (app->InitInstance() && app->m_pMainWnd != nullptr)
         return RunNativeMessagesUntilQuit();
-    return 0;
+    // A start-up that ended at once may have asked for its exit code (a refused command line).
+    return TakeNativeQuit();
 }

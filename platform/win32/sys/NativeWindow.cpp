@@ -122,6 +122,13 @@ int RunNativeMessagesUntilQuit() {
     return static_cast<int>(message.wParam);
 }
 
+int TakeNativeQuit() {
+    MSG message{};
+    return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)
+               ? static_cast<int>(message.wParam)
+               : 0;
+}
+
 std::string OwnExecutablePath() {
     std::wstring path(32768, L'\0');
     path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));

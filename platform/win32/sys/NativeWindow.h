@@ -40,6 +40,9 @@ void FocusNative(NativeWindow window);
 void PostNativeQuit(int exitCode);
 // Runs this thread's messages until the quit request; gives its exit code.
 int RunNativeMessagesUntilQuit();
+// Takes the quit request waiting for this thread, without running its other messages; gives its
+// exit code, 0 when none waits.
+int TakeNativeQuit();
 // The path this program was started from, UTF-8.
 std::string OwnExecutablePath();
 // The program's command line split into its arguments as Windows splits it, the program's name
