@@ -1,4 +1,6 @@
 // The search on Windows: folders of any path length, and paths in the forms Windows users give.
+#include "platform/win32/sys/testing/SymbolicLink.h"
+#include "platform/win32/sys/testing/Wine.h"
 #include "tests/common/DeepFolder.h"
 #include "tests/common/ScratchFolder.h"
 #include "tracklist/Mp3Search.h"
@@ -41,6 +43,25 @@ TEST(Mp3SearchWindowsTest, PathsAreGivenInTheSystemsForm) {
     scratch.CreateFile("a.mp3", "x");
     EXPECT_EQ(Found({slashes, scratch.Path() + "\\"}), file);
     EXPECT_EQ(Found({slashes + "/a.mp3"}), file);
+}
+
+// Reparse points count as links: one to a folder is not followed (a link into the tree would have
+// it searched for ever), one to a file is taken.
+TEST(Mp3SearchWindowsTest, LinksToFoldersAreNotFollowed) {
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.Path().empty());
+    const std::string music = scratch.Path() + "\\music";
+    scratch.CreateFolder("music");
+    scratch.CreateFolder("other");
+    scratch.CreateFile("other/f.mp3", "x");
+    scratch.CreateFile("music/a.mp3", "x");
+    if (!MakeSymbolicLink(music + "\\to other", "..\\other", true))
+        GTEST_SKIP() << (RunsUnderWine() ? "Wine makes no symbolic links"
+                                         : "making links needs the developer mode or the right");
+    ASSERT_TRUE(MakeSymbolicLink(music + "\\song link.mp3", "a.mp3", false));
+    ASSERT_TRUE(MakeSymbolicLink(music + "\\up", "..", true));
+    EXPECT_EQ(Found({music}),
+              (std::vector<std::string>{music + "\\a.mp3", music + "\\song link.mp3"}));
 }
 
 } // namespace
