@@ -9,11 +9,11 @@
 #include "platform/WindowTable.h"
 #include "platform/WndDispatch.h"
 #include "platform/win32/NativeTemplate.h"
+#include "platform/win32/PerWindow.h"
 #include "platform/win32/TemplateControls.h"
 #include "platform/win32/sys/NativeWindow.h"
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,9 +28,22 @@ struct PostedMessage {
     LPARAM lParam;
 };
 
+// Files posted to a dialog that goes before their turn are released with it.
+void ReleasePosted(const std::deque<PostedMessage>& posted) {
+    for (const PostedMessage& message : posted) {
+        if (message.message == WM_DROPFILES)
+            DragFinish(reinterpret_cast<HDROP>(message.wParam));
+    }
+}
+
 // The state of each open dialog: its template, how its run ended, the messages posted to it that
-// wait for their turn.
+// wait for their turn. It goes with its window, however the window goes.
 struct DialogRun {
+    explicit DialogRun(const DialogTemplate* from) : dialogTemplate(from) {}
+    DialogRun(const DialogRun&) = delete;
+    DialogRun& operator=(const DialogRun&) = delete;
+    ~DialogRun() { ReleasePosted(posted); }
+
     const DialogTemplate* dialogTemplate;
     bool ended = false;
     int result = IDCANCEL;
@@ -38,16 +51,24 @@ struct DialogRun {
 };
 
 // Shared with a modal run in progress, which outlives its window when a handler destroys it.
-std::map<HWND, std::shared_ptr<DialogRun>>& Runs() {
-    static std::map<HWND, std::shared_ptr<DialogRun>> runs;
+PerWindow<std::shared_ptr<DialogRun>>& Runs() {
+    static PerWindow<std::shared_ptr<DialogRun>> runs;
     return runs;
 }
 
-// What the keyboard rules need to know of each control now.
+// The run of a dialog that is open, else nullptr.
+DialogRun* RunOf(HWND dialog) {
+    const std::shared_ptr<DialogRun>* run = Runs().Find(dialog);
+    return run != nullptr ? run->get() : nullptr;
+}
+
+// What the keyboard rules need to know of each control now; nothing once the dialog is gone.
 std::vector<DialogControlState> ControlStates(HWND dialog) {
     std::vector<DialogControlState> states;
-    const DialogTemplate& dialogTemplate = *Runs().at(dialog)->dialogTemplate;
-    for (const ControlTemplate& control : dialogTemplate.controls) {
+    const DialogRun* run = RunOf(dialog);
+    if (run == nullptr)
+        return states;
+    for (const ControlTemplate& control : run->dialogTemplate->controls) {
         HWND window = control.id == IDC_STATIC
                           ? nullptr
                           : static_cast<HWND>(NativeControlOf(dialog, control.id));
@@ -75,20 +96,12 @@ LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM wParam, LPARAM) {
 
 // The first message posted to the dialog, routed through its message map.
 void RoutePosted(CDialog& dialog) {
-    const auto run = Runs().find(dialog.GetSafeHwnd());
-    if (run == Runs().end() || run->second->posted.empty())
+    DialogRun* run = RunOf(dialog.GetSafeHwnd());
+    if (run == nullptr || run->posted.empty())
         return;
-    const PostedMessage posted = run->second->posted.front();
-    run->second->posted.pop_front();
+    const PostedMessage posted = run->posted.front();
+    run->posted.pop_front();
     dialog.SendMessage(posted.message, posted.wParam, posted.lParam);
-}
-
-// Files posted to a dialog that goes before their turn are released with it.
-void ReleasePosted(const std::deque<PostedMessage>& posted) {
-    for (const PostedMessage& message : posted) {
-        if (message.message == WM_DROPFILES)
-            DragFinish(reinterpret_cast<HDROP>(message.wParam));
-    }
 }
 
 void RouteDrop(CDialog& dialog, const std::vector<std::string>& paths) {
@@ -161,11 +174,12 @@ bool OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool (CDialog::*initiali
     if (window == nullptr)
         return false;
     ApplyTemplateToControls(window, *dialogTemplate);
-    Runs()[window] = std::make_shared<DialogRun>(DialogRun{dialogTemplate});
+    Runs()[window] = std::make_shared<DialogRun>(dialogTemplate);
     AfxRegisterWindow(window, &DialogDefaultProc);
     dialog.m_hWnd = window;
     const bool focusFirst = (dialog.*initialise)();
-    if (dialog.GetSafeHwnd() == nullptr || Runs().at(window)->ended)
+    const DialogRun* run = RunOf(window);
+    if (dialog.GetSafeHwnd() == nullptr || run == nullptr || run->ended)
         return true; // the initialisation already ended the dialog
     ShowNative(window, true);
     if (focusFirst)
@@ -190,7 +204,7 @@ int CDialog::DoModal() {
     const bool ownerWasEnabled = owner && IsNativeEnabled(owner);
     if (ownerWasEnabled)
         EnableNative(owner, false);
-    const std::shared_ptr<DialogRun> run = Runs().at(window);
+    const std::shared_ptr<DialogRun> run = Runs()[window];
     RunNativeModalLoop(window, &run->ended, EscapeCancelsIn, this);
     if (ownerWasEnabled)
         EnableNative(owner, true);
@@ -201,26 +215,24 @@ int CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int nResult) {
-    const auto run = Runs().find(m_hWnd);
-    if (run == Runs().end())
+    DialogRun* run = RunOf(m_hWnd);
+    if (run == nullptr)
         return;
-    run->second->ended = true;
-    run->second->result = nResult;
+    run->ended = true;
+    run->result = nResult;
 }
 
 bool CDialog::DestroyWindow() {
-    const auto run = Runs().find(m_hWnd);
-    if (m_hWnd == nullptr || run == Runs().end())
+    DialogRun* run = RunOf(m_hWnd);
+    if (run == nullptr)
         return false;
     HWND window = m_hWnd;
     // The run ends with its window, and every member bound to one of its controls lets go.
-    run->second->ended = true;
+    run->ended = true;
     for (CWnd* member : AfxReleaseWindow(window))
         member->m_hWnd = nullptr;
     m_hWnd = nullptr;
     DestroyNative(window);
-    ReleasePosted(run->second->posted);
-    Runs().erase(window);
     // Destroying the main window asks the program to end.
     if (const CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
         AfxPostQuitMessage(0);
@@ -229,17 +241,17 @@ bool CDialog::DestroyWindow() {
 
 // Messages are posted to dialogs only: their runs keep them until their turn.
 bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto run = Runs().find(m_hWnd);
-    if (m_hWnd == nullptr || run == Runs().end())
+    DialogRun* run = RunOf(m_hWnd);
+    if (run == nullptr)
         return false;
-    run->second->posted.push_back({message, wParam, lParam});
+    run->posted.push_back({message, wParam, lParam});
     if (PostNativeTurn(m_hWnd))
         return true;
-    run->second->posted.pop_back();
+    run->posted.pop_back();
     return false;
 }
 
 void CWnd::DragAcceptFiles(bool bAccept) {
-    if (Runs().contains(m_hWnd))
+    if (RunOf(m_hWnd) != nullptr)
         AcceptNativeDrops(m_hWnd, bAccept);
 }

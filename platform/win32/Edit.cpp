@@ -2,16 +2,15 @@
 #include "platform/Edit.h"
 
 #include "platform/EditInput.h"
+#include "platform/win32/PerWindow.h"
 #include "platform/win32/TemplateControls.h"
 #include "platform/win32/sys/NativeEdit.h"
-
-#include <map>
 
 namespace {
 
 // The rule of each field that has one.
-std::map<HWND, EditLimits>& FieldLimits() {
-    static std::map<HWND, EditLimits> limits;
+PerWindow<EditLimits>& FieldLimits() {
+    static PerWindow<EditLimits> limits;
     return limits;
 }
 
@@ -27,12 +26,12 @@ NativeEditVerdict Judge(NativeWindow edit, std::u32string_view before, std::u32s
 // The field's rule, judging its changes from the first time it is asked for; digits only when
 // its template says so.
 EditLimits& LimitsOf(HWND edit) {
-    const auto [field, added] = FieldLimits().try_emplace(edit);
-    if (added) {
-        field->second.digitsOnly = (NativeTraitsOf(edit) & CTL_DIGITS) != 0;
-        JudgeUserEdits(edit, Judge);
-    }
-    return field->second;
+    if (EditLimits* limits = FieldLimits().Find(edit))
+        return *limits;
+    EditLimits& limits = FieldLimits()[edit];
+    limits.digitsOnly = (NativeTraitsOf(edit) & CTL_DIGITS) != 0;
+    JudgeUserEdits(edit, Judge);
+    return limits;
 }
 
 } // namespace

@@ -2,21 +2,20 @@
 #include "platform/Menu.h"
 
 #include "platform/Wnd.h"
+#include "platform/win32/PerWindow.h"
 #include "platform/win32/sys/NativeMenu.h"
-
-#include <map>
 
 namespace {
 
-// The menu object handed out for each window, and the native menu behind each object.
-std::map<HWND, CMenu>& Menus() {
-    static std::map<HWND, CMenu> menus;
-    return menus;
-}
+// The menu object handed out for a window, and the native menu behind it.
+struct SystemMenu {
+    CMenu menu;
+    NativeMenu native = nullptr;
+};
 
-std::map<const CMenu*, NativeMenu>& NativeMenus() {
-    static std::map<const CMenu*, NativeMenu> natives;
-    return natives;
+PerWindow<SystemMenu>& SystemMenus() {
+    static PerWindow<SystemMenu> menus;
+    return menus;
 }
 
 } // namespace
@@ -25,16 +24,17 @@ CMenu* CWnd::GetSystemMenu(bool revert) const {
     NativeMenu native = m_hWnd ? NativeSystemMenu(m_hWnd, revert) : nullptr;
     if (native == nullptr)
         return nullptr;
-    CMenu& menu = Menus()[m_hWnd];
-    NativeMenus()[&menu] = native;
-    return &menu;
+    SystemMenu& menu = SystemMenus()[m_hWnd];
+    menu.native = native;
+    return &menu.menu;
 }
 
 bool CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, const char* lpszNewItem) {
-    const auto native = NativeMenus().find(this);
-    if (native == NativeMenus().end())
+    const SystemMenu* menu =
+        SystemMenus().FindIf([this](const SystemMenu& entry) { return &entry.menu == this; });
+    if (menu == nullptr)
         return false;
     if ((nFlags & MF_SEPARATOR) != 0)
-        return AppendNativeSeparator(native->second);
-    return AppendNativeItem(native->second, nIDNewItem, lpszNewItem);
+        return AppendNativeSeparator(menu->native);
+    return AppendNativeItem(menu->native, nIDNewItem, lpszNewItem);
 }

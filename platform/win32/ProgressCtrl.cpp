@@ -4,21 +4,20 @@
 #include "platform/ProgressCtrl.h"
 
 #include "platform/ProgressRange.h"
+#include "platform/win32/PerWindow.h"
 #include "platform/win32/sys/NativeProgress.h"
-
-#include <map>
 
 namespace {
 
-std::map<HWND, ProgressRange>& Ranges() {
-    static std::map<HWND, ProgressRange> ranges;
+PerWindow<ProgressRange>& Ranges() {
+    static PerWindow<ProgressRange> ranges;
     return ranges;
 }
 
 // A bar not set yet has the default range and position.
 ProgressRange RangeOf(HWND bar) {
-    const auto found = Ranges().find(bar);
-    return found != Ranges().end() ? found->second : ProgressRange();
+    const ProgressRange* range = Ranges().Find(bar);
+    return range != nullptr ? *range : ProgressRange();
 }
 
 void Show(HWND bar, const ProgressRange& range) {

@@ -5,9 +5,10 @@
 #include "platform/WinApp.h"
 #include "platform/WindowTable.h"
 #include "platform/win32/IconImage.h"
+#include "platform/win32/PerWindow.h"
 #include "platform/win32/sys/NativeWindow.h"
 
-#include <map>
+#include <array>
 #include <utility>
 
 namespace {
@@ -39,9 +40,9 @@ int AnswerOf(NativeAnswer answer) {
     }
 }
 
-// The icon the program last gave each window, big and small.
-std::map<std::pair<HWND, bool>, HICON>& GivenIcons() {
-    static std::map<std::pair<HWND, bool>, HICON> given;
+// The icons the program last gave each window: small, big.
+PerWindow<std::array<HICON, 2>>& GivenIcons() {
+    static PerWindow<std::array<HICON, 2>> given;
     return given;
 }
 
@@ -100,7 +101,7 @@ HICON CWnd::SetIcon(HICON icon, bool bigIcon) {
     if (m_hWnd == nullptr)
         return nullptr;
     SetNativeWindowIcon(m_hWnd, NativeIconOf(icon), bigIcon);
-    return std::exchange(GivenIcons()[{m_hWnd, bigIcon}], icon);
+    return std::exchange(GivenIcons()[m_hWnd][bigIcon ? 1 : 0], icon);
 }
 
 void PaintPendingWindows() {

@@ -63,17 +63,29 @@ public:
     }
 };
 
+// What the service keeps for a control goes with it.
+void ClearAnnotations(NativeWindow control) {
+    const MSAAPROPID annotated[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+    if (IAccPropServices* services = Annotations())
+        services->ClearHwndProps(Handle(control), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                 annotated, 2);
+}
+
 } // namespace
 
 void SetNativeAccessibleName(NativeWindow control, const std::string& name) {
-    if (IAccPropServices* services = Annotations())
+    if (IAccPropServices* services = Annotations()) {
         services->SetHwndPropStr(Handle(control), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                  PROPID_ACC_NAME, Widened(name).c_str());
+        CallWhenDestroyed(control, ClearAnnotations);
+    }
 }
 
 void DescribeByChosenItem(NativeWindow combo) {
     static ChosenItemServer server;
-    if (IAccPropServices* services = Annotations())
+    if (IAccPropServices* services = Annotations()) {
         services->SetHwndPropServer(Handle(combo), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                     &PROPID_ACC_DESCRIPTION, 1, &server, ANNO_THIS);
+        CallWhenDestroyed(combo, ClearAnnotations);
+    }
 }

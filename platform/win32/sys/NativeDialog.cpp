@@ -121,13 +121,31 @@ void WriteControl(TemplateWriter& out, const NativeControl& control) {
     out.Word(0); // no creation data
 }
 
-// Each control remembers the traits of its template; the children stand in creation order.
+// Each `gone` is its own subclass of the window (its number is the function), so that several
+// can watch one window and asking twice installs one.
+LRESULT CALLBACK TellWhenGoneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR gone, DWORD_PTR) {
+    if (message != WM_NCDESTROY)
+        return DefSubclassProc(window, message, wParam, lParam);
+    RemoveWindowSubclass(window, TellWhenGoneProc, gone);
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    reinterpret_cast<NativeWindowGone>(gone)(window);
+    return result;
+}
+
+void ForgetTraits(NativeWindow control) {
+    RemovePropW(static_cast<HWND>(control), TRAITS_PROPERTY);
+}
+
+// Each control remembers the traits of its template while it lives; the children stand in
+// creation order.
 void KeepTraits(HWND window, const NativeDialog& dialog) {
     HWND child = GetWindow(window, GW_CHILD);
     for (const NativeControl& control : dialog.controls) {
         if (child == nullptr)
             break;
         SetPropW(child, TRAITS_PROPERTY, reinterpret_cast<HANDLE>(std::uintptr_t{control.traits}));
+        CallWhenDestroyed(child, ForgetTraits);
         child = GetWindow(child, GW_HWNDNEXT);
     }
 }
@@ -258,7 +276,8 @@ void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCan
                         void* context) {
     HWND window = static_cast<HWND>(dialog);
     MSG message{};
-    while (!*ended) {
+    // *ended is read only while the dialog lives: it may go with its window.
+    while (IsWindow(window) && !*ended) {
         if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
@@ -271,6 +290,11 @@ void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCan
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+}
+
+void CallWhenDestroyed(NativeWindow window, NativeWindowGone gone) {
+    SetWindowSubclass(static_cast<HWND>(window), TellWhenGoneProc, reinterpret_cast<UINT_PTR>(gone),
+                      0);
 }
 
 std::uint32_t NativeTraitsOf(NativeWindow control) {

@@ -69,11 +69,17 @@ bool PostNativeTurn(NativeWindow dialog);
 // Whether the system hands files dropped on the dialog (its controls included) to it.
 void AcceptNativeDrops(NativeWindow dialog, bool accept);
 
-// Runs this thread's messages, with the keyboard of a dialog for `dialog`, until *ended is true or
-// the program is asked to quit (the request then stays for the loops outside). Escape reaches the
-// dialog only when escapeCancels(context) says so.
+// Runs this thread's messages, with the keyboard of a dialog for `dialog`, until *ended is true,
+// the dialog is destroyed (*ended need not outlive it) or the program is asked to quit (the request
+// then stays for the loops outside). Escape reaches the dialog only when escapeCancels(context)
+// says so.
 void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCancels)(void*),
                         void* context);
 
 // The NativeTrait bits a control of a native dialog was made with; 0 for any other window.
 std::uint32_t NativeTraitsOf(NativeWindow control);
+
+// gone(window) is called when the window (a dialog, a control or any other) is destroyed, after
+// its last message (WM_NCDESTROY) was handled. Asked again with the same `gone`, still once.
+using NativeWindowGone = void (*)(NativeWindow window);
+void CallWhenDestroyed(NativeWindow window, NativeWindowGone gone);

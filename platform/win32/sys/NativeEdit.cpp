@@ -87,6 +87,8 @@ void ApplyVerdict(HWND edit, const NativeEditVerdict& verdict, std::u32string_vi
 
 LRESULT CALLBACK JudgedEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR judge) {
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(edit, JudgedEditProc, 1);
     if (!IsUserInput(message))
         return DefSubclassProc(edit, message, wParam, lParam);
     const std::u32string before = Characters(WideText(edit));

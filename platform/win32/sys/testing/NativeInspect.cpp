@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,20 @@ NativeChild ChildOf(HWND child) {
             (style & WS_DISABLED) == 0,
             (style & WS_TABSTOP) != 0,
             RectInParent(child)};
+}
+
+// Installed after the backend's own watchers, so it runs first and hands the message on to them
+// before it looks.
+LRESULT CALLBACK AfterDestructionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR after) {
+    if (message != WM_NCDESTROY)
+        return DefSubclassProc(window, message, wParam, lParam);
+    RemoveWindowSubclass(window, AfterDestructionProc, id);
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    auto* run = reinterpret_cast<std::function<void()>*>(after);
+    (*run)();
+    delete run;
+    return result;
 }
 
 } // namespace
@@ -102,4 +117,12 @@ void SendPaint(NativeWindow window) {
 
 bool AcceptsDroppedFiles(NativeWindow window) {
     return (GetWindowLongPtrW(Handle(window), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+}
+
+void AfterDestruction(NativeWindow window, std::function<void()> after) {
+    auto* run = new std::function<void()>(std::move(after));
+    static UINT_PTR next = 0;
+    if (!SetWindowSubclass(Handle(window), AfterDestructionProc, ++next,
+                           reinterpret_cast<DWORD_PTR>(run)))
+        delete run;
 }

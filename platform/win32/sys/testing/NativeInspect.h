@@ -5,6 +5,7 @@
 #include "platform/win32/sys/NativeDialog.h"
 #include "platform/win32/sys/NativeWindow.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,3 +46,7 @@ NativeRect ListViewRowRect(NativeWindow list, int row);
 void SendPaint(NativeWindow window);
 // Whether the system hands files dropped on the window to it (WS_EX_ACCEPTFILES).
 bool AcceptsDroppedFiles(NativeWindow window);
+
+// Runs `after` once, when everything else has handled the window's last message (WM_NCDESTROY):
+// the handle still names the window then, so what is left of it can be read.
+void AfterDestruction(NativeWindow window, std::function<void()> after);
