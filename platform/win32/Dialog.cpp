@@ -6,6 +6,7 @@
 #include "platform/DropFiles.h"
 #include "platform/Resource.h"
 #include "platform/WinApp.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowTable.h"
 #include "platform/WndDispatch.h"
 #include "platform/win32/NativeTemplate.h"
@@ -156,6 +157,21 @@ HWND OwnerOf(const CDialog& dialog, const CWnd* parent) {
     return app->m_pMainWnd->GetSafeHwnd();
 }
 
+CRect RectOf(const NativeRect& rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// Centred over its owner while the owner is shown, else over the work area of its monitor, and
+// kept inside that area: a dialog larger than the area keeps its title bar at the area's top-left
+// corner. The native centring (DS_CENTER) has put it on its owner's monitor already.
+void PlaceDialog(HWND dialog, HWND owner) {
+    const CRect available = RectOf(NativeWorkAreaOf(dialog));
+    const CRect over = owner && IsNativeVisible(owner) ? RectOf(NativeFrameOf(owner)) : available;
+    const CRect frame = RectOf(NativeFrameOf(dialog));
+    const CRect place = CentredWindowPlace(over, frame.Width(), frame.Height(), available);
+    MoveNative(dialog, place.left, place.top);
+}
+
 void FocusFirstTabStop(HWND dialog) {
     const std::vector<DialogControlState> states = ControlStates(dialog);
     const int first = NextTabStop(states, -1, true);
@@ -169,8 +185,9 @@ bool OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool (CDialog::*initiali
     const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(id);
     if (dialogTemplate == nullptr || dialog.GetSafeHwnd() != nullptr)
         return false;
-    auto* window = static_cast<HWND>(CreateNativeDialog(
-        NativeDialogOf(*dialogTemplate), OwnerOf(dialog, parent), RouteEvent, &dialog));
+    HWND owner = OwnerOf(dialog, parent);
+    auto* window = static_cast<HWND>(
+        CreateNativeDialog(NativeDialogOf(*dialogTemplate), owner, RouteEvent, &dialog));
     if (window == nullptr)
         return false;
     ApplyTemplateToControls(window, *dialogTemplate);
@@ -181,6 +198,8 @@ bool OpenDialog(CDialog& dialog, UINT id, CWnd* parent, bool (CDialog::*initiali
     const DialogRun* run = RunOf(window);
     if (dialog.GetSafeHwnd() == nullptr || run == nullptr || run->ended)
         return true; // the initialisation already ended the dialog
+    if ((dialogTemplate->style & DLG_CENTER) != 0)
+        PlaceDialog(window, owner);
     ShowNative(window, true);
     if (focusFirst)
         FocusFirstTabStop(window);

@@ -75,6 +75,25 @@ NativeSize NativeClientSize(NativeWindow window) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+NativeRect NativeFrameOf(NativeWindow window) {
+    RECT frame{};
+    GetWindowRect(Handle(window), &frame);
+    return {frame.left, frame.top, frame.right, frame.bottom};
+}
+
+NativeRect NativeWorkAreaOf(NativeWindow window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(Handle(window), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right, work.bottom};
+}
+
+void MoveNative(NativeWindow window, int left, int top) {
+    SetWindowPos(Handle(window), nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void PaintNativeNow(NativeWindow window) {
     UpdateWindow(Handle(window));
 }

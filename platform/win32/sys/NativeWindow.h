@@ -10,6 +10,10 @@
 struct NativeSize {
     int cx, cy;
 };
+struct NativeRect {
+    int left, top, right, bottom;
+    bool operator==(const NativeRect&) const = default;
+};
 
 void SetNativeText(NativeWindow window, const char* text);
 std::string NativeText(NativeWindow window);
@@ -22,6 +26,13 @@ bool IsNativeEnabled(NativeWindow window);
 // The top-level window it lies in is minimised.
 bool IsNativeMinimized(NativeWindow window);
 NativeSize NativeClientSize(NativeWindow window);
+// The window's frame, in pixels of the screen.
+NativeRect NativeFrameOf(NativeWindow window);
+// The part of the screen windows may take (without task bars) on the monitor the window lies on
+// most, in pixels of the screen.
+NativeRect NativeWorkAreaOf(NativeWindow window);
+// Moves the frame's top-left corner there, keeping its size.
+void MoveNative(NativeWindow window, int left, int top);
 // Paints what waits to be painted now, without handling input.
 void PaintNativeNow(NativeWindow window);
 // Paints every window of this thread that waits for it; input and posted messages stay queued.

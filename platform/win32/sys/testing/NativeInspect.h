@@ -9,11 +9,6 @@
 #include <string>
 #include <vector>
 
-struct NativeRect {
-    int left, top, right, bottom;
-    bool operator==(const NativeRect&) const = default;
-};
-
 struct NativeChild {
     NativeWindow window;
     std::string windowClass;
