@@ -4,7 +4,21 @@
 
 #include "platform/DropDownOrder.h"
 #include "platform/win32/TemplateControls.h"
+#include "platform/win32/sys/NativeAccessible.h"
 #include "platform/win32/sys/NativeComboBox.h"
+
+namespace {
+
+// The program's choice; assistive tools hear of it when another item is chosen than before (the
+// user's choices the list reports itself).
+void Choose(HWND combo, int index) {
+    const int before = NativeSelection(combo);
+    SelectNativeItem(combo, index);
+    if (NativeSelection(combo) != before)
+        AnnounceChosenItemChange(combo);
+}
+
+} // namespace
 
 int AddComboItem(HWND combo, const char* text) {
     int index = NativeItemCount(combo);
@@ -33,7 +47,7 @@ int CComboBox::SetCurSel(int nSelect) {
     if (m_hWnd == nullptr)
         return CB_ERR;
     const bool valid = nSelect >= 0 && nSelect < NativeItemCount(m_hWnd);
-    SelectNativeItem(m_hWnd, valid ? nSelect : -1);
+    Choose(m_hWnd, valid ? nSelect : -1);
     return valid ? nSelect : CB_ERR;
 }
 
@@ -48,6 +62,6 @@ int CComboBox::SelectString(int nStartAfter, const char* text) {
         return StartsWithIgnoringCase(NativeItemText(m_hWnd, item), text);
     });
     if (index >= 0)
-        SelectNativeItem(m_hWnd, index);
+        Choose(m_hWnd, index);
     return index >= 0 ? index : CB_ERR;
 }

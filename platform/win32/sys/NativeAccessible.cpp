@@ -6,7 +6,8 @@
 
 #include <windows.h>
 
-// After <windows.h>, whose types it uses.
+// After <windows.h>, whose types they use.
+#include <commctrl.h>
 #include <oleacc.h>
 
 namespace {
@@ -63,6 +64,26 @@ public:
     }
 };
 
+// A list box's LBN_SELCHANGE has the same code.
+bool IsDropDown(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return lstrcmpiW(name, WC_COMBOBOXW) == 0;
+}
+
+// A user's choice in any drop-down list of the dialog reaches the dialog as CBN_SELCHANGE;
+// assistive tools hear of it after the dialog has handled it.
+LRESULT CALLBACK AnnounceUserChoiceProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR) {
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(dialog, AnnounceUserChoiceProc, id);
+    const LRESULT result = DefSubclassProc(dialog, message, wParam, lParam);
+    HWND from = reinterpret_cast<HWND>(lParam);
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE && from && IsDropDown(from))
+        AnnounceChosenItemChange(from);
+    return result;
+}
+
 // What the service keeps for a control goes with it.
 void ClearAnnotations(NativeWindow control) {
     const MSAAPROPID annotated[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
@@ -88,4 +109,9 @@ void DescribeByChosenItem(NativeWindow combo) {
                                     &PROPID_ACC_DESCRIPTION, 1, &server, ANNO_THIS);
         CallWhenDestroyed(combo, ClearAnnotations);
     }
+    SetWindowSubclass(GetParent(Handle(combo)), AnnounceUserChoiceProc, 1, 0);
+}
+
+void AnnounceChosenItemChange(NativeWindow combo) {
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle(combo), OBJID_CLIENT, CHILDID_SELF);
 }

@@ -8,7 +8,9 @@
 // After <windows.h>, whose types it uses.
 #include <oleacc.h>
 
+#include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,28 @@ std::string ReadText(NativeWindow control, Reader reader) {
     return utf8;
 }
 
+// The listener the hook reports to; the hook's procedure carries no context of its own.
+std::vector<HeardEvent>* g_heard = nullptr;
+
+void CALLBACK Hear(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (g_heard != nullptr)
+        g_heard->push_back(
+            {window, object == static_cast<LONG>(OBJID_CLIENT) && child == CHILDID_SELF});
+}
+
+// Out-of-context events arrive while the thread takes its messages.
+void TakeMessagesFor(std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    MSG message{};
+    do {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    } while (std::chrono::steady_clock::now() < end);
+}
+
 } // namespace
 
 std::string AnnotationServiceMissing() {
@@ -64,4 +88,21 @@ std::string ReadAccessibleName(NativeWindow control) {
 
 std::string ReadAccessibleDescription(NativeWindow control) {
     return ReadText(control, &IAccessible::get_accDescription);
+}
+
+DescriptionChangeListener::DescriptionChangeListener() {
+    g_heard = &m_heard;
+    m_hook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+                             nullptr, Hear, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+}
+
+DescriptionChangeListener::~DescriptionChangeListener() {
+    if (m_hook != nullptr)
+        UnhookWinEvent(static_cast<HWINEVENTHOOK>(m_hook));
+    g_heard = nullptr;
+}
+
+std::vector<HeardEvent> DescriptionChangeListener::Take() {
+    TakeMessagesFor(std::chrono::milliseconds(50));
+    return std::exchange(m_heard, {});
 }

@@ -1,10 +1,12 @@
 #pragma once
 // For tests: what assistive tools read for a native control, through the system's accessibility
-// interface of its client area (AccessibleObjectFromWindow, OBJID_CLIENT).
+// interface of its client area (AccessibleObjectFromWindow, OBJID_CLIENT), and the events they
+// hear.
 
 #include "platform/win32/sys/NativeDialog.h"
 
 #include <string>
+#include <vector>
 
 // "" when the system's annotation service takes a control's name (IAccPropServices::
 // SetHwndPropStr on a window of its own); else what failed, with the system's error code.
@@ -12,3 +14,31 @@ std::string AnnotationServiceMissing();
 // The name and the description the control gives for itself (CHILDID_SELF); "" for none.
 std::string ReadAccessibleName(NativeWindow control);
 std::string ReadAccessibleDescription(NativeWindow control);
+
+// An event assistive tools hear: the window it is about, and whether it is about the window's own
+// client object (OBJID_CLIENT, CHILDID_SELF) rather than a part of it.
+struct HeardEvent {
+    NativeWindow window;
+    bool aboutItsClient;
+    bool operator==(const HeardEvent&) const = default;
+};
+
+// Listens, as an assistive tool in another process does (an out-of-context WinEvent hook), to the
+// description changes (EVENT_OBJECT_DESCRIPTIONCHANGE) of this process while it lives. One
+// listener at a time, on the window thread.
+class DescriptionChangeListener {
+public:
+    DescriptionChangeListener();
+    ~DescriptionChangeListener();
+    DescriptionChangeListener(const DescriptionChangeListener&) = delete;
+    DescriptionChangeListener& operator=(const DescriptionChangeListener&) = delete;
+
+    // False when the system refused the hook.
+    bool Listening() const { return m_hook != nullptr; }
+    // What was heard since the last call, once the events waiting for this thread have arrived.
+    std::vector<HeardEvent> Take();
+
+private:
+    void* m_hook = nullptr;
+    std::vector<HeardEvent> m_heard;
+};
