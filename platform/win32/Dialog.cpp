@@ -110,6 +110,20 @@ void RouteDrop(CDialog& dialog, const std::vector<std::string>& paths) {
     dialog.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
 }
 
+// The window goes, by DestroyWindow or with its owner: its run ends, every member bound to one of
+// its controls lets go, and the dialog stands for no window. The main window going asks the
+// program to end.
+void ReleaseDialog(CDialog& dialog) {
+    HWND window = dialog.GetSafeHwnd();
+    if (DialogRun* run = RunOf(window))
+        run->ended = true;
+    for (CWnd* member : AfxReleaseWindow(window))
+        member->m_hWnd = nullptr;
+    dialog.m_hWnd = nullptr;
+    if (const CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == &dialog)
+        AfxPostQuitMessage(0);
+}
+
 bool RouteEvent(void* context, const NativeEvent& event) {
     CDialog& dialog = *static_cast<CDialog*>(context);
     switch (event.kind) {
@@ -142,6 +156,9 @@ bool RouteEvent(void* context, const NativeEvent& event) {
         return true;
     case NativeEventKind::Drop:
         RouteDrop(dialog, *event.droppedPaths);
+        return true;
+    case NativeEventKind::Destroyed:
+        ReleaseDialog(dialog);
         return true;
     }
     return false;
@@ -242,19 +259,9 @@ void CDialog::EndDialog(int nResult) {
 }
 
 bool CDialog::DestroyWindow() {
-    DialogRun* run = RunOf(m_hWnd);
-    if (run == nullptr)
+    if (RunOf(m_hWnd) == nullptr)
         return false;
-    HWND window = m_hWnd;
-    // The run ends with its window, and every member bound to one of its controls lets go.
-    run->ended = true;
-    for (CWnd* member : AfxReleaseWindow(window))
-        member->m_hWnd = nullptr;
-    m_hWnd = nullptr;
-    DestroyNative(window);
-    // Destroying the main window asks the program to end.
-    if (const CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this)
-        AfxPostQuitMessage(0);
+    DestroyNative(m_hWnd); // its last message releases the dialog
     return true;
 }
 

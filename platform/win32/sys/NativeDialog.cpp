@@ -191,6 +191,7 @@ INT_PTR CALLBACK ReceivingDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
         return FALSE; // the layer chooses the focus
     case WM_NCDESTROY:
+        Deliver(dialog, {NativeEventKind::Destroyed, 0, 0, nullptr});
         delete reinterpret_cast<EventReceiver*>(GetWindowLongPtrW(dialog, DWLP_USER));
         SetWindowLongPtrW(dialog, DWLP_USER, 0);
         return FALSE;

@@ -45,9 +45,19 @@ NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner);
 // What a native dialog hands to the layer: a control's command (WM_COMMAND), a notification
 // (WM_NOTIFY), a system command (WM_SYSCOMMAND), a close request (WM_CLOSE), painting while it
 // is minimised (WM_PAINT; whatever the handler leaves unpainted counts as painted after it), the
-// turn of a message the layer posted (PostNativeTurn), or files dropped on it (WM_DROPFILES, the
-// system's drop already released).
-enum class NativeEventKind { Command, Notify, SystemCommand, Close, PaintMinimised, Posted, Drop };
+// turn of a message the layer posted (PostNativeTurn), files dropped on it (WM_DROPFILES, the
+// system's drop already released), or its destruction, however it came (its last message,
+// WM_NCDESTROY; no event follows).
+enum class NativeEventKind {
+    Command,
+    Notify,
+    SystemCommand,
+    Close,
+    PaintMinimised,
+    Posted,
+    Drop,
+    Destroyed
+};
 struct NativeEvent {
     NativeEventKind kind;
     int id;            // the control's number; the command word for a system command

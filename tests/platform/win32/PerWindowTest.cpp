@@ -1,12 +1,14 @@
-// What the Win32 backend keeps for a window goes with the window: Windows gives the handles of
-// destroyed windows to later ones, which must not inherit a field's limit, a bar's range, an icon
-// or a menu, and a long session must not collect state of windows that are gone.
+// What the Win32 backend keeps for a window goes with the window, however it goes: Windows gives
+// the handles of destroyed windows to later ones, which must not inherit a field's limit, a bar's
+// range, an icon or a menu, and a long session must not collect state of windows that are gone.
 #include "platform/win32/PerWindow.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/Menu.h"
 #include "platform/ProgressCtrl.h"
 #include "platform/Resource.h"
+#include "platform/WindowTable.h"
+#include "platform/WndDispatch.h"
 #include "platform/win32/sys/testing/NativeInspect.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
@@ -120,6 +122,65 @@ TEST_F(Win32PerWindowTest, AboutBoxOpenedAHundredTimesLeavesNothingBehind) {
     EXPECT_EQ(leftovers.withTraits, std::vector<HWND>{});
     EXPECT_EQ(WindowsWithState(), before);
     mainWindow.DestroyWindow();
+}
+
+// A dialog over another whose members are bound to its controls; its Quit button destroys the
+// window it is owned by, which takes this one with it.
+class OwnedDlg : public CDialog {
+public:
+    explicit OwnedDlg(CDialog& owner) : CDialog(IDD_BRISKTUNE_DIALOG, &owner), m_owner(owner) {}
+    const AFX_MSGMAP* GetMessageMap() const override {
+        static const AFX_MSGMAP_ENTRY entries[] = {OnBnClicked(IDC_QUIT, &OwnedDlg::OnQuit)};
+        static const AFX_MSGMAP map{CDialog::GetMessageMap(), entries};
+        return &map;
+    }
+    void PressQuitOnceRunning() { m_pressQuit = true; }
+
+    CWnd m_title;
+    HWND m_window = nullptr; // the window it had
+
+protected:
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        m_window = GetSafeHwnd();
+        if (m_pressQuit)
+            PostMessage(WM_COMMAND, MakeCommandParam(IDC_QUIT, BN_CLICKED));
+        return true;
+    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_TITLE, m_title); }
+    void OnQuit() { m_owner.DestroyWindow(); }
+
+private:
+    CDialog& m_owner;
+    bool m_pressQuit = false;
+};
+
+void ExpectReleased(const OwnedDlg& dialog) {
+    EXPECT_NE(dialog.m_window, nullptr);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dialog.m_title.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(AfxDefaultProcOf(dialog.m_window), nullptr); // out of the window table
+    EXPECT_FALSE(WindowsWithState().contains(dialog.m_window));
+}
+
+TEST_F(Win32PerWindowTest, DialogGoingWithItsOwnerLetsGoOfItsMembers) {
+    CDialog owner(IDD_BRISKTUNE_DIALOG);
+    ASSERT_TRUE(owner.Create());
+    OwnedDlg dialog(owner);
+    ASSERT_TRUE(dialog.Create());
+    ASSERT_NE(dialog.m_title.GetSafeHwnd(), nullptr);
+    owner.DestroyWindow();
+    ExpectReleased(dialog);
+}
+
+TEST_F(Win32PerWindowTest, ModalRunEndsWhenItsWindowGoesWithItsOwner) {
+    CDialog owner(IDD_BRISKTUNE_DIALOG);
+    ASSERT_TRUE(owner.Create());
+    OwnedDlg dialog(owner);
+    dialog.PressQuitOnceRunning();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(owner.GetSafeHwnd(), nullptr);
+    ExpectReleased(dialog);
 }
 
 } // namespace
