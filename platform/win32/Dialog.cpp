@@ -80,11 +80,6 @@ std::vector<DialogControlState> ControlStates(HWND dialog) {
     return states;
 }
 
-bool EscapeCancelsIn(void* dialog) {
-    CDialog& owner = *static_cast<CDialog*>(dialog);
-    return EscapeCancels(ControlStates(owner.GetSafeHwnd()));
-}
-
 // A dialog's own handling of what no message map takes: a close request is a press on Cancel
 // unless Cancel is disabled; the rest is the system's.
 LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM wParam, LPARAM) {
@@ -160,6 +155,8 @@ bool RouteEvent(void* context, const NativeEvent& event) {
     case NativeEventKind::Destroyed:
         ReleaseDialog(dialog);
         return true;
+    case NativeEventKind::Escape:
+        return !EscapeCancels(ControlStates(dialog.GetSafeHwnd()));
     }
     return false;
 }
@@ -241,7 +238,7 @@ int CDialog::DoModal() {
     if (ownerWasEnabled)
         EnableNative(owner, false);
     const std::shared_ptr<DialogRun> run = Runs()[window];
-    RunNativeModalLoop(window, &run->ended, EscapeCancelsIn, this);
+    RunNativeModalLoop(window, &run->ended);
     if (ownerWasEnabled)
         EnableNative(owner, true);
     const int result = run->result;
@@ -256,6 +253,7 @@ void CDialog::EndDialog(int nResult) {
         return;
     run->ended = true;
     run->result = nResult;
+    ShowNative(m_hWnd, false); // an ended dialog leaves the screen, modeless ones too
 }
 
 bool CDialog::DestroyWindow() {

@@ -1,5 +1,6 @@
 #include "platform/win32/sys/NativeDialog.h"
 
+#include "platform/win32/sys/NativeMessages.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <windows.h>
@@ -219,6 +220,12 @@ INT_PTR CALLBACK ReceivingDialogProc(HWND dialog, UINT message, WPARAM wParam, L
     }
 }
 
+bool IsDialogWindow(HWND window) {
+    wchar_t name[8] = {};
+    GetClassNameW(window, name, 8);
+    return lstrcmpW(name, L"#32770") == 0;
+}
+
 } // namespace
 
 std::vector<std::uint16_t> BuildDialogTemplateEx(const NativeDialog& dialog) {
@@ -273,8 +280,7 @@ void AcceptNativeDrops(NativeWindow dialog, bool accept) {
     DragAcceptFiles(static_cast<HWND>(dialog), accept);
 }
 
-void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCancels)(void*),
-                        void* context) {
+void RunNativeModalLoop(NativeWindow dialog, const bool* ended) {
     HWND window = static_cast<HWND>(dialog);
     MSG message{};
     // *ended is read only while the dialog lives: it may go with its window.
@@ -283,19 +289,33 @@ void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCan
             PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
-        const bool escape = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
-        if (escape && IsChild(window, message.hwnd) && !escapeCancels(context))
-            continue;
-        if (IsDialogMessageW(window, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        HandleNativeMessage(message);
     }
 }
 
 void CallWhenDestroyed(NativeWindow window, NativeWindowGone gone) {
     SetWindowSubclass(static_cast<HWND>(window), TellWhenGoneProc, reinterpret_cast<UINT_PTR>(gone),
                       0);
+}
+
+void HandleNativeMessage(MSG& message) {
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root != nullptr && IsDialogWindow(root)) {
+        const bool escape = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
+        if (escape && IsOwnNativeDialog(root) &&
+            Deliver(root, {NativeEventKind::Escape, 0, 0, nullptr}))
+            return;
+        if (IsDialogMessageW(root, &message))
+            return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+// Its user data is its receiver; the system's dialogs keep data of their own there.
+bool IsOwnNativeDialog(NativeWindow window) {
+    return GetWindowLongPtrW(static_cast<HWND>(window), DWLP_DLGPROC) ==
+           reinterpret_cast<LONG_PTR>(ReceivingDialogProc);
 }
 
 std::uint32_t NativeTraitsOf(NativeWindow control) {

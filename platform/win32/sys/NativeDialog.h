@@ -46,7 +46,8 @@ NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner);
 // (WM_NOTIFY), a system command (WM_SYSCOMMAND), a close request (WM_CLOSE), painting while it
 // is minimised (WM_PAINT; whatever the handler leaves unpainted counts as painted after it), the
 // turn of a message the layer posted (PostNativeTurn), files dropped on it (WM_DROPFILES, the
-// system's drop already released), or its destruction, however it came (its last message,
+// system's drop already released), the Escape key pressed in it (handled: it goes no further,
+// as where it does not cancel), or its destruction, however it came (its last message,
 // WM_NCDESTROY; no event follows).
 enum class NativeEventKind {
     Command,
@@ -56,6 +57,7 @@ enum class NativeEventKind {
     PaintMinimised,
     Posted,
     Drop,
+    Escape,
     Destroyed
 };
 struct NativeEvent {
@@ -79,12 +81,13 @@ bool PostNativeTurn(NativeWindow dialog);
 // Whether the system hands files dropped on the dialog (its controls included) to it.
 void AcceptNativeDrops(NativeWindow dialog, bool accept);
 
-// Runs this thread's messages, with the keyboard of a dialog for `dialog`, until *ended is true,
-// the dialog is destroyed (*ended need not outlive it) or the program is asked to quit (the request
-// then stays for the loops outside). Escape reaches the dialog only when escapeCancels(context)
-// says so.
-void RunNativeModalLoop(NativeWindow dialog, const bool* ended, bool (*escapeCancels)(void*),
-                        void* context);
+// Runs this thread's messages, each as NativeMessages.h says, until *ended is true, the dialog is
+// destroyed (*ended need not outlive it) or the program is asked to quit (the request then stays
+// for the loops outside).
+void RunNativeModalLoop(NativeWindow dialog, const bool* ended);
+
+// True for a dialog that CreateNativeDialog made.
+bool IsOwnNativeDialog(NativeWindow window);
 
 // The NativeTrait bits a control of a native dialog was made with; 0 for any other window.
 std::uint32_t NativeTraitsOf(NativeWindow control);

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxText.h"
 #include "platform/win32/sys/NativeHandle.h"
+#include "platform/win32/sys/NativeMessages.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <windows.h>
@@ -134,10 +135,8 @@ void PostNativeQuit(int exitCode) {
 
 int RunNativeMessagesUntilQuit() {
     MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        HandleNativeMessage(message); // modeless dialogs get their keyboard too
     return static_cast<int>(message.wParam);
 }
 

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <utility>
 
+static_assert(ACCESSIBLE_ROLE_TOOL_TIP == ROLE_SYSTEM_TOOLTIP);
+
 namespace {
 
 std::string Failure(const char* call, HRESULT result) {
@@ -22,17 +24,29 @@ std::string Failure(const char* call, HRESULT result) {
 
 using Reader = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
 
-std::string ReadText(NativeWindow control, Reader reader) {
+// The control's accessible object (its client area), or nullptr; the caller releases it.
+IAccessible* AccessibleOf(NativeWindow control) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     void* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(Handle(control), static_cast<DWORD>(OBJID_CLIENT),
                                           IID_IAccessible, &object)))
-        return {};
-    auto* accessible = static_cast<IAccessible*>(object);
+        return nullptr;
+    return static_cast<IAccessible*>(object);
+}
+
+VARIANT Self() {
     VARIANT self;
     VariantInit(&self);
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
+    return self;
+}
+
+std::string ReadText(NativeWindow control, Reader reader) {
+    IAccessible* accessible = AccessibleOf(control);
+    if (accessible == nullptr)
+        return {};
+    const VARIANT self = Self();
     BSTR text = nullptr;
     const HRESULT result = (accessible->*reader)(self, &text);
     std::string utf8 = result == S_OK && text != nullptr ? NarrowUtf16(text) : std::string();
@@ -105,4 +119,15 @@ DescriptionChangeListener::~DescriptionChangeListener() {
 std::vector<HeardEvent> DescriptionChangeListener::Take() {
     TakeMessagesFor(std::chrono::milliseconds(50));
     return std::exchange(m_heard, {});
+}
+
+long ReadAccessibleRole(NativeWindow control) {
+    IAccessible* accessible = AccessibleOf(control);
+    if (accessible == nullptr)
+        return 0;
+    VARIANT role;
+    VariantInit(&role);
+    const HRESULT result = accessible->get_accRole(Self(), &role);
+    accessible->Release();
+    return result == S_OK && role.vt == VT_I4 ? role.lVal : 0;
 }

@@ -14,6 +14,10 @@ std::string AnnotationServiceMissing();
 // The name and the description the control gives for itself (CHILDID_SELF); "" for none.
 std::string ReadAccessibleName(NativeWindow control);
 std::string ReadAccessibleDescription(NativeWindow control);
+// The role the control gives for itself (ROLE_SYSTEM_...), 0 when it gives none.
+long ReadAccessibleRole(NativeWindow control);
+// The role of a tool tip (ROLE_SYSTEM_TOOLTIP).
+constexpr long ACCESSIBLE_ROLE_TOOL_TIP = 13;
 
 // An event assistive tools hear: the window it is about, and whether it is about the window's own
 // client object (OBJID_CLIENT, CHILDID_SELF) rather than a part of it.

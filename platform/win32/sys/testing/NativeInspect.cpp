@@ -7,21 +7,48 @@
 
 #include <commctrl.h>
 #include <iterator>
+#include <sstream>
 #include <utility>
 
 namespace {
-
-NativeRect RectInParent(HWND child) {
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
 
 std::string ClassNameOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, static_cast<int>(std::size(name)));
     return NarrowUtf16(name);
+}
+
+SIZE TextExtent(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+// A device context of the window with its own font selected, released with the object.
+class FontContext {
+public:
+    explicit FontContext(HWND window) : m_window(window), m_dc(GetDC(window)) {
+        m_old =
+            SelectObject(m_dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    }
+    ~FontContext() {
+        SelectObject(m_dc, m_old);
+        ReleaseDC(m_window, m_dc);
+    }
+    FontContext(const FontContext&) = delete;
+    FontContext& operator=(const FontContext&) = delete;
+    HDC Dc() const { return m_dc; }
+
+private:
+    HWND m_window;
+    HDC m_dc;
+    HGDIOBJ m_old;
+};
+
+bool IsTextLabel(HWND child) {
+    return ClassNameOf(child) == "Static" &&
+           (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON &&
+           GetWindowTextLengthW(child) > 0;
 }
 
 NativeChild ChildOf(HWND child) {
@@ -125,4 +152,144 @@ void AfterDestruction(NativeWindow window, std::function<void()> after) {
     if (!SetWindowSubclass(Handle(window), AfterDestructionProc, ++next,
                            reinterpret_cast<DWORD_PTR>(run)))
         delete run;
+}
+
+NativeWindow FocusedWindow() {
+    return GetFocus();
+}
+
+NativeWindow ParentOf(NativeWindow window) {
+    return GetAncestor(Handle(window), GA_PARENT) == GetDesktopWindow()
+               ? nullptr
+               : GetAncestor(Handle(window), GA_PARENT);
+}
+
+NativeRect RectInParent(NativeWindow window) {
+    RECT rect{};
+    GetWindowRect(Handle(window), &rect);
+    MapWindowPoints(nullptr, GetParent(Handle(window)), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+std::vector<int> InkedRowsOf(NativeWindow control) {
+    HWND window = Handle(control);
+    UpdateWindow(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC screen = GetDC(window);
+    const COLORREF background = GetSysColor(COLOR_3DFACE);
+    std::vector<int> rows;
+    for (int y = 0; y < client.bottom; ++y) {
+        bool inked = false;
+        for (int x = 0; x < client.right && !inked; ++x)
+            inked = GetPixel(screen, x, y) != background;
+        if (inked)
+            rows.push_back(y);
+    }
+    ReleaseDC(window, screen);
+    return rows;
+}
+
+bool LabelShowsWholeText(NativeWindow label) {
+    HWND window = Handle(label);
+    const std::wstring text = Widened(NativeText(window));
+    RECT client{};
+    GetClientRect(window, &client);
+    const FontContext context(window);
+    if ((GetWindowLongW(window, GWL_STYLE) & SS_TYPEMASK) == SS_LEFTNOWORDWRAP)
+        return TextExtent(context.Dc(), text).cx <= client.right;
+    std::wistringstream words(text);
+    for (std::wstring word; words >> word;)
+        if (TextExtent(context.Dc(), word).cx > client.right)
+            return false;
+    RECT needed = client;
+    DrawTextW(context.Dc(), text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    return needed.bottom <= client.bottom;
+}
+
+std::vector<std::string> CutLabelsOf(NativeWindow dialog) {
+    std::vector<std::string> cut;
+    for (const NativeChild& child : ChildrenOf(dialog))
+        if (child.visible && IsTextLabel(Handle(child.window)) &&
+            !LabelShowsWholeText(child.window))
+            cut.push_back(child.text);
+    return cut;
+}
+
+bool EditShowsWholeText(NativeWindow edit) {
+    HWND window = Handle(edit);
+    RECT format{};
+    SendMessageW(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const FontContext context(window);
+    return TextExtent(context.Dc(), Widened(NativeText(window))).cx <= format.right - format.left;
+}
+
+namespace {
+
+struct TipSearch {
+    HWND control;
+    HWND tip;
+};
+
+// A shown tool tip of this thread whose tool is the control.
+BOOL CALLBACK StopAtTipOf(HWND window, LPARAM search) {
+    auto& found = *reinterpret_cast<TipSearch*>(search);
+    if (ClassNameOf(window) != "tooltips_class32" || !IsWindowVisible(window))
+        return TRUE;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    SendMessageW(window, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (tool.hwnd != found.control && reinterpret_cast<HWND>(tool.uId) != found.control &&
+        GetWindow(window, GW_OWNER) != found.control)
+        return TRUE;
+    found.tip = window;
+    return FALSE;
+}
+
+HWND ShownTip(NativeWindow control) {
+    TipSearch search{Handle(control), nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), StopAtTipOf, reinterpret_cast<LPARAM>(&search));
+    return search.tip;
+}
+
+std::string TipText(HWND tip) {
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = text;
+    SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    return NarrowUtf16(text);
+}
+
+} // namespace
+
+std::string ShownTipText(NativeWindow control) {
+    HWND tip = ShownTip(control);
+    return tip ? TipText(tip) : std::string();
+}
+
+NativeWindow ShownTipOf(NativeWindow control) {
+    return ShownTip(control);
+}
+
+void HideTip(NativeWindow control) {
+    if (HWND tip = ShownTip(control))
+        SendMessageW(tip, TTM_POP, 0, 0);
+}
+
+namespace {
+
+BOOL CALLBACK AddShownDialog(HWND window, LPARAM found) {
+    if (ClassNameOf(window) == "#32770" && IsWindowVisible(window))
+        reinterpret_cast<std::vector<NativeWindow>*>(found)->push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<NativeWindow> ShownDialogs() {
+    std::vector<NativeWindow> dialogs;
+    EnumThreadWindows(GetCurrentThreadId(), AddShownDialog, reinterpret_cast<LPARAM>(&dialogs));
+    return dialogs;
 }

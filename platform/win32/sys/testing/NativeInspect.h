@@ -41,6 +41,31 @@ NativeRect ListViewRowRect(NativeWindow list, int row);
 void SendPaint(NativeWindow window);
 // Whether the system hands files dropped on the window to it (WS_EX_ACCEPTFILES).
 bool AcceptsDroppedFiles(NativeWindow window);
+// The window with the keyboard focus in this thread, nullptr when none has it.
+NativeWindow FocusedWindow();
+// The window it lies in, nullptr for a top-level window.
+NativeWindow ParentOf(NativeWindow window);
+// The window's rectangle in pixels of its parent's client area.
+NativeRect RectInParent(NativeWindow window);
+// The control's pixel rows, from its top, on which the screen shows anything but the dialogs'
+// background colour.
+std::vector<int> InkedRowsOf(NativeWindow control);
+// The label shows its whole text: every word within its width (the whole text without word
+// wrap), every line within its height.
+bool LabelShowsWholeText(NativeWindow label);
+// The dialog's shown labels that do not show their whole text: a line cut off below, or a word
+// (a whole line without word wrap) wider than the label. Their texts, in creation order.
+std::vector<std::string> CutLabelsOf(NativeWindow dialog);
+// The one-line edit field shows its whole text within its own margins.
+bool EditShowsWholeText(NativeWindow edit);
+// The tip the window system shows now for the control (a tool tip or balloon), nullptr when it
+// shows none; and its text, "" for none.
+NativeWindow ShownTipOf(NativeWindow control);
+std::string ShownTipText(NativeWindow control);
+// Hides the tip shown for the control.
+void HideTip(NativeWindow control);
+// The dialogs of this thread on screen now (top-level, shown), topmost first.
+std::vector<NativeWindow> ShownDialogs();
 
 // Runs `after` once, when everything else has handled the window's last message (WM_NCDESTROY):
 // the handle still names the window then, so what is left of it can be read.
