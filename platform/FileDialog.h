@@ -4,11 +4,13 @@
 // The filter is "label|pattern|label|pattern||"; the first pair is in force when the dialog opens.
 // With OFN_ALLOWMULTISELECT several files can be chosen; every chosen file is reported, however
 // many, by the bytes of its path (names that are not UTF-8 are listed, shown with replacement
-// characters, and chosen by their bytes). A typed name need not exist; typed names are taken in
-// the folder shown, get no extension, and a typed folder name enters that folder; a typed name of
-// an existing entry is that entry, quotes and all. lpszDefExt is shown as the dialog's title.
-// The dialog opens in m_ofn.lpstrInitialDir when it can be read, else in the working folder.
-// Leaves out: save dialogs' overwrite prompt, hooks, templates, the read-only check box.
+// characters, and chosen by their bytes). Where the system's dialog cannot report that many at
+// once (Windows), none is: the user is told and may choose again with more room. A typed name
+// need not exist; typed names are taken in the folder shown, get no extension, and a typed folder
+// name enters that folder; a typed name of an existing entry is that entry, quotes and all.
+// lpszDefExt is shown as the dialog's title. The dialog opens in m_ofn.lpstrInitialDir when it can
+// be read, else in the working folder. Leaves out: save dialogs' overwrite prompt, hooks,
+// templates, the read-only check box.
 
 #include "platform/String.h"
 #include "platform/Types.h"

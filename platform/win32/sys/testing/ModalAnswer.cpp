@@ -4,6 +4,7 @@
 #include "platform/win32/sys/testing/NativeInspect.h"
 
 #include <chrono>
+#include <utility>
 #include <windows.h>
 
 // After <windows.h>, whose types it uses.
@@ -62,31 +63,57 @@ void PressLater(HWND dialog, int button) {
         Press(dialog, button);
 }
 
+// Until the dialog is gone, bounded.
+void WaitForClosed(HWND dialog, unsigned seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (IsWindow(dialog) && IsWindowVisible(dialog) && std::chrono::steady_clock::now() < end)
+        Sleep(20);
+}
+
 } // namespace
 
-template <typename Answer> ModalAnswer ModalAnswer::Start(unsigned seconds, Answer answer) {
+template <typename Answer>
+ModalAnswer ModalAnswer::StartInTurn(unsigned seconds, std::size_t count, Answer answer) {
     ModalAnswer started;
-    started.m_thread = std::thread([seen = started.m_seen, seconds, answer] {
-        HWND dialog = WaitForOwnDialog(seconds);
-        if (dialog == nullptr)
-            return;
-        seen->caption = NativeText(dialog);
-        for (const NativeChild& child : ChildrenOf(dialog))
-            seen->texts.push_back(child.text);
-        answer(dialog);
+    started.m_thread = std::thread([seen = started.m_seen, seconds, count, answer] {
+        HWND previous = nullptr;
+        for (std::size_t step = 0; step < count; ++step) {
+            WaitForClosed(previous, seconds);
+            HWND dialog = WaitForOwnDialog(seconds);
+            if (dialog == nullptr)
+                return;
+            Seen& noted = seen->emplace_back(Seen{NativeText(dialog), {}});
+            for (const NativeChild& child : ChildrenOf(dialog))
+                noted.texts.push_back(child.text);
+            answer(dialog, step);
+            previous = dialog;
+        }
     });
     return started;
 }
 
+template <typename Answer> ModalAnswer ModalAnswer::Start(unsigned seconds, Answer answer) {
+    return StartInTurn(seconds, 1, [answer](HWND dialog, std::size_t) { answer(dialog); });
+}
+
 ModalAnswer ModalAnswer::OpenFiles(std::string fileName, bool confirm, unsigned seconds) {
-    return Start(seconds, [fileName, confirm](HWND dialog) {
-        TypeFileName(dialog, fileName);
-        PostMessageW(dialog, WM_COMMAND, confirm ? IDOK : IDCANCEL, 0);
-    });
+    return InTurn({{Step::Kind::OpenFiles, std::move(fileName), confirm}}, seconds);
 }
 
 ModalAnswer ModalAnswer::PressButton(int button, unsigned seconds) {
-    return Start(seconds, [button](HWND dialog) { Press(dialog, button); });
+    return InTurn({{Step::Kind::PressButton, {}, true, button}}, seconds);
+}
+
+ModalAnswer ModalAnswer::InTurn(std::vector<Step> steps, unsigned seconds) {
+    return StartInTurn(seconds, steps.size(), [steps](HWND dialog, std::size_t step) {
+        const Step& answer = steps[step];
+        if (answer.kind == Step::Kind::PressButton) {
+            Press(dialog, answer.button);
+            return;
+        }
+        TypeFileName(dialog, answer.fileName);
+        PostMessageW(dialog, WM_COMMAND, answer.confirm ? IDOK : IDCANCEL, 0);
+    });
 }
 
 ModalAnswer ModalAnswer::EscapeThenButton(int button, unsigned seconds) {
@@ -123,10 +150,18 @@ void ModalAnswer::Wait() {
 
 std::string ModalAnswer::Caption() {
     Wait();
-    return m_seen->caption;
+    return m_seen->empty() ? std::string() : m_seen->front().caption;
 }
 
 std::vector<std::string> ModalAnswer::Texts() {
     Wait();
-    return m_seen->texts;
+    return m_seen->empty() ? std::vector<std::string>() : m_seen->front().texts;
+}
+
+std::vector<std::vector<std::string>> ModalAnswer::TextsOfEach() {
+    Wait();
+    std::vector<std::vector<std::string>> texts;
+    for (const Seen& dialog : *m_seen)
+        texts.push_back(dialog.texts);
+    return texts;
 }

@@ -21,6 +21,17 @@ public:
     static ModalAnswer CloseThenButton(int button, unsigned seconds = 20);
     // Chooses the command in the window's system menu, then presses the button.
     static ModalAnswer SystemCommandThenButton(unsigned command, int button, unsigned seconds = 20);
+    // One answer of InTurn: a name typed into an open-file dialog, which is confirmed or
+    // cancelled, or a button pressed in a message box.
+    struct Step {
+        enum class Kind { OpenFiles, PressButton } kind;
+        std::string fileName{};
+        bool confirm = true;
+        int button = 0;
+    };
+    // Answers the next dialogs one after another, each once the one before it has closed. A dialog
+    // that does not open within `seconds` ends the answers.
+    static ModalAnswer InTurn(std::vector<Step> steps, unsigned seconds = 20);
     ModalAnswer(ModalAnswer&&) = default;
     // Waits for the answer to be given.
     ~ModalAnswer();
@@ -29,6 +40,8 @@ public:
     // (a message box: its text and buttons); "" and none when it never opened.
     std::string Caption();
     std::vector<std::string> Texts();
+    // The same of each dialog answered, in the order they opened.
+    std::vector<std::vector<std::string>> TextsOfEach();
 
 private:
     ModalAnswer() = default;
@@ -37,7 +50,9 @@ private:
         std::vector<std::string> texts;
     };
     template <typename Answer> static ModalAnswer Start(unsigned seconds, Answer answer);
+    template <typename Answer>
+    static ModalAnswer StartInTurn(unsigned seconds, std::size_t count, Answer answer);
     void Wait();
-    std::shared_ptr<Seen> m_seen = std::make_shared<Seen>();
+    std::shared_ptr<std::vector<Seen>> m_seen = std::make_shared<std::vector<Seen>>();
     std::thread m_thread;
 };
