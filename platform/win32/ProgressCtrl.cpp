@@ -9,22 +9,33 @@
 
 namespace {
 
-PerWindow<ProgressRange>& Ranges() {
-    static PerWindow<ProgressRange> ranges;
-    return ranges;
+// The layer's range and position, and what the native bar shows of them: asking the bar on each
+// step would be a message through its subclass, a round trip to the window server under Wine.
+struct BarState {
+    ProgressRange range;
+    int pixels = -1;
+    int filled = -1;
+};
+
+PerWindow<BarState>& Bars() {
+    static PerWindow<BarState> bars;
+    return bars;
 }
 
 // A bar not set yet has the default range and position.
 ProgressRange RangeOf(HWND bar) {
-    const ProgressRange* range = Ranges().Find(bar);
-    return range != nullptr ? *range : ProgressRange();
+    const BarState* state = Bars().Find(bar);
+    return state != nullptr ? state->range : ProgressRange();
 }
 
-void Show(HWND bar, const ProgressRange& range) {
+void Show(HWND bar, BarState& state) {
     const int pixels = NativeBarPixels(bar);
-    const int filled = range.Scaled(pixels);
-    if (filled != NativeBarFilled(bar))
-        ShowNativeBar(bar, pixels, filled);
+    const int filled = state.range.Scaled(pixels);
+    if (pixels == state.pixels && filled == state.filled)
+        return;
+    ShowNativeBar(bar, pixels, filled);
+    state.pixels = pixels;
+    state.filled = filled;
 }
 
 } // namespace
@@ -32,9 +43,9 @@ void Show(HWND bar, const ProgressRange& range) {
 void CProgressCtrl::SetRange32(int nLower, int nUpper) {
     if (m_hWnd == nullptr)
         return;
-    ProgressRange& range = Ranges()[m_hWnd];
-    range.SetRange(nLower, nUpper);
-    Show(m_hWnd, range);
+    BarState& state = Bars()[m_hWnd];
+    state.range.SetRange(nLower, nUpper);
+    Show(m_hWnd, state);
 }
 
 void CProgressCtrl::GetRange(int& nLower, int& nUpper) const {
@@ -46,9 +57,9 @@ void CProgressCtrl::GetRange(int& nLower, int& nUpper) const {
 int CProgressCtrl::SetPos(int nPos) {
     if (m_hWnd == nullptr)
         return 0;
-    ProgressRange& range = Ranges()[m_hWnd];
-    const int previous = range.SetPosition(nPos);
-    Show(m_hWnd, range);
+    BarState& state = Bars()[m_hWnd];
+    const int previous = state.range.SetPosition(nPos);
+    Show(m_hWnd, state);
     return previous;
 }
 
