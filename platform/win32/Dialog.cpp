@@ -81,10 +81,12 @@ std::vector<DialogControlState> ControlStates(HWND dialog) {
 }
 
 // A dialog's own handling of what no message map takes: a close request is a press on Cancel
-// unless Cancel is disabled; the rest is the system's.
+// unless Cancel is disabled; the system's commands (minimise, restore) are the system's.
 LRESULT DialogDefaultProc(CWnd& window, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_CLOSE && CloseCancels(ControlStates(window.GetSafeHwnd())))
         window.SendMessage(WM_COMMAND, MakeCommandParam(IDCANCEL, BN_CLICKED));
+    else if (message == WM_SYSCOMMAND && SystemCommandOf(wParam) >= FIRST_SYSTEM_COMMAND)
+        RunNativeSystemCommand(window.GetSafeHwnd(), static_cast<unsigned>(wParam));
     else if (message == WM_DROPFILES)
         DragFinish(reinterpret_cast<HDROP>(wParam)); // no handler took the files
     return 0;

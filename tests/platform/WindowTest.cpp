@@ -45,7 +45,11 @@ TEST_F(WindowTest, SetIconGivesPreviousIcon) {
     EXPECT_EQ(dlg.SetIcon(icon, true), nullptr);
     EXPECT_EQ(dlg.SetIcon(icon, false), nullptr);
     EXPECT_EQ(dlg.SetIcon(nullptr, true), icon);
+#ifdef _WIN32
+    EXPECT_NE(dlg.GetSystemMenu(false), nullptr); // the template asks for a system menu
+#else
     EXPECT_EQ(dlg.GetSystemMenu(false), nullptr); // no system menu within reach on this platform
+#endif
 }
 
 // Minimise and restore arrive as system commands; the low four bits do not count.

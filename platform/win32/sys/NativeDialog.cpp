@@ -23,13 +23,14 @@ struct KindClass {
     DWORD style;
 };
 
-// The native control of each kind, with the styles every control of that kind has. A list box
-// keeps the height of its template instead of shrinking to whole rows; a list view is virtual, its
-// rows are the layer's.
+// The native control of each kind, with the styles every control of that kind has. A label shows
+// only the lines it has room for whole, and breaks a word too long for a line (as an edit field
+// does); a list box keeps the height of its template instead of shrinking to whole rows; a list
+// view is virtual, its rows are the layer's.
 const KindClass KIND_CLASSES[] = {
     {ControlKind::PushButton, L"Button", BS_PUSHBUTTON},
     {ControlKind::Edit, L"Edit", ES_AUTOHSCROLL | WS_BORDER},
-    {ControlKind::Label, L"Static", SS_LEFT},
+    {ControlKind::Label, L"Static", SS_LEFT | SS_EDITCONTROL},
     {ControlKind::GroupBox, L"Button", BS_GROUPBOX},
     {ControlKind::ListBox, L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL},
     {ControlKind::ListView, WC_LISTVIEWW, LVS_OWNERDATA},

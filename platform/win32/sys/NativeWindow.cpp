@@ -18,23 +18,107 @@ constexpr int NO_MORE_BOXES_BUTTON = 100;
 // OK and a button of its own beside it: a task dialog, the system's box with buttons of any text.
 NativeAnswer ShowNoticeOrNoMoreBoxes(HWND owner, const std::wstring& text,
                                      const std::wstring& caption) {
+    // Both buttons are the box's own, so that OK comes first, as in every other box: a task
+    // dialog puts its own buttons before the system's.
     const std::wstring noMoreText = Widened(NO_MORE_BOXES_TEXT);
-    const TASKDIALOG_BUTTON noMore{NO_MORE_BOXES_BUTTON, noMoreText.c_str()};
+    const TASKDIALOG_BUTTON buttons[] = {{IDOK, L"OK"}, {NO_MORE_BOXES_BUTTON, noMoreText.c_str()}};
     TASKDIALOGCONFIG box{};
     box.cbSize = sizeof box;
     box.hwndParent = owner;
     box.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-    box.dwCommonButtons = TDCBF_OK_BUTTON;
     box.pszWindowTitle = caption.c_str();
     box.pszContent = text.c_str();
-    box.cButtons = 1;
-    box.pButtons = &noMore;
+    box.cButtons = 2;
+    box.pButtons = buttons;
     box.nDefaultButton = IDOK;
     int pressed = IDOK;
     if (TaskDialogIndirect(&box, &pressed, nullptr, nullptr) != S_OK)
         return NativeAnswer::Ok;
     return pressed == NO_MORE_BOXES_BUTTON ? NativeAnswer::NoMoreBoxes : NativeAnswer::Ok;
 }
+
+// The width a title bar needs for the window's caption beside its icon and buttons.
+int CaptionWidth(HWND window) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    metrics.lfCaptionFont.lfWeight = FW_BOLD;
+    HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, caption.data(), static_cast<int>(caption.size()))));
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    DeleteObject(font);
+    return text.cx + GetSystemMetrics(SM_CXSMICON) + 3 * GetSystemMetrics(SM_CXSIZE) +
+           4 * GetSystemMetrics(SM_CXFRAME);
+}
+
+// Widens the box to its caption's width, its controls moved along to stay centred.
+void WidenToCaption(HWND box) {
+    RECT frame{};
+    GetWindowRect(box, &frame);
+    const int missing = CaptionWidth(box) - (frame.right - frame.left);
+    if (missing <= 0)
+        return;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place{};
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+        SetWindowPos(child, nullptr, place.left + missing / 2, place.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SetWindowPos(box, nullptr, frame.left - missing / 2, frame.top,
+                 frame.right - frame.left + missing, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A message box of the system's, not one of the layer's dialogs.
+bool IsSystemBox(HWND window) {
+    wchar_t name[8] = {};
+    GetClassNameW(window, name, 8);
+    return lstrcmpW(name, L"#32770") == 0 && !IsOwnNativeDialog(window);
+}
+
+// Its texts break words too long for a line, as an edit field does, instead of cutting them off
+// at the right (a long path).
+void BreakLongWords(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[8] = {};
+        GetClassNameW(child, name, 8);
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        if (lstrcmpW(name, L"Static") == 0 && (style & SS_TYPEMASK) == SS_LEFT)
+            SetWindowLongW(child, GWL_STYLE, style | SS_EDITCONTROL);
+    }
+}
+
+LRESULT CALLBACK FitBoxOnActivation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && IsSystemBox(reinterpret_cast<HWND>(wParam))) {
+        WidenToCaption(reinterpret_cast<HWND>(wParam));
+        BreakLongWords(reinterpret_cast<HWND>(wParam));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// While it lives, the message boxes this thread opens fit their caption and text: the system
+// sizes them by their text and buttons alone, so a short text cut the caption in the title bar.
+class BoxFitting {
+public:
+    BoxFitting()
+        : m_hook(SetWindowsHookExW(WH_CBT, FitBoxOnActivation, nullptr, GetCurrentThreadId())) {}
+    ~BoxFitting() { UnhookWindowsHookEx(m_hook); }
+    BoxFitting(const BoxFitting&) = delete;
+    BoxFitting& operator=(const BoxFitting&) = delete;
+
+private:
+    HHOOK m_hook;
+};
 
 } // namespace
 
@@ -129,6 +213,10 @@ void FocusNative(NativeWindow window) {
     SetFocus(Handle(window));
 }
 
+void RunNativeSystemCommand(NativeWindow window, unsigned command) {
+    SendMessageW(Handle(window), WM_SYSCOMMAND, command, 0);
+}
+
 void PostNativeQuit(int exitCode) {
     PostQuitMessage(exitCode);
 }
@@ -167,6 +255,7 @@ NativeAnswer ShowNativeMessageBox(NativeWindow owner, const std::string& text,
                                   const std::string& caption, NativeBox kind) {
     const std::wstring wideText = Widened(text);
     const std::wstring wideCaption = Widened(caption);
+    const BoxFitting fitting;
     if (kind == NativeBox::NoticeOrNoMoreBoxes)
         return ShowNoticeOrNoMoreBoxes(Handle(owner), wideText, wideCaption);
     const UINT style = kind == NativeBox::Question ? MB_YESNO | MB_ICONQUESTION : MB_OK;
@@ -176,6 +265,6 @@ NativeAnswer ShowNativeMessageBox(NativeWindow owner, const std::string& text,
     case IDNO:
         return NativeAnswer::No;
     default:
-        return NativeAnswer::Ok;
+        return kind == NativeBox::Question ? NativeAnswer::No : NativeAnswer::Ok;
     }
 }

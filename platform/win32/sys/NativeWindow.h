@@ -47,6 +47,9 @@ void DestroyNative(NativeWindow window);
 NativeWindow NativeControlOf(NativeWindow dialog, int id);
 void FocusNative(NativeWindow window);
 
+// The system's own handling of one of its commands (minimising, restoring, moving).
+void RunNativeSystemCommand(NativeWindow window, unsigned command);
+
 // Asks every message loop of this thread to end; the program then exits with the code.
 void PostNativeQuit(int exitCode);
 // Runs this thread's messages until the quit request; gives its exit code.

@@ -196,15 +196,19 @@ bool LabelShowsWholeText(NativeWindow label) {
     RECT client{};
     GetClientRect(window, &client);
     const FontContext context(window);
-    if ((GetWindowLongW(window, GWL_STYLE) & SS_TYPEMASK) == SS_LEFTNOWORDWRAP)
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    if ((style & SS_TYPEMASK) == SS_LEFTNOWORDWRAP)
         return TextExtent(context.Dc(), text).cx <= client.right;
+    // A label that breaks lines as an edit field does breaks a word too long for a line.
+    const bool breaksWords = (style & SS_EDITCONTROL) != 0;
     std::wistringstream words(text);
-    for (std::wstring word; words >> word;)
+    for (std::wstring word; words >> word && !breaksWords;)
         if (TextExtent(context.Dc(), word).cx > client.right)
             return false;
     RECT needed = client;
-    DrawTextW(context.Dc(), text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    return needed.bottom <= client.bottom;
+    DrawTextW(context.Dc(), text.c_str(), -1, &needed,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | (breaksWords ? DT_EDITCONTROL : 0));
+    return needed.bottom <= client.bottom && needed.right <= client.right;
 }
 
 std::vector<std::string> CutLabelsOf(NativeWindow dialog) {
