@@ -1,54 +1,24 @@
 #include "platform/win32/sys/testing/ModalAnswer.h"
 
-#include "platform/win32/sys/Utf16.h"
+#include "platform/win32/sys/NativeHandle.h"
+#include "platform/win32/sys/testing/BoundedWait.h"
+#include "platform/win32/sys/testing/NativeInput.h"
 #include "platform/win32/sys/testing/NativeInspect.h"
 
-#include <chrono>
 #include <utility>
 #include <windows.h>
 
-// After <windows.h>, whose types it uses.
-#include <dlgs.h>
-
 namespace {
 
-// Stops the walk over the top-level windows at the first visible dialog ("#32770") of this process.
-BOOL CALLBACK StopAtOwnDialog(HWND window, LPARAM found) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    if (process != GetCurrentProcessId() || !IsWindowVisible(window) ||
-        lstrcmpW(name, L"#32770") != 0)
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-HWND FindOwnDialog() {
-    HWND found = nullptr;
-    EnumWindows(StopAtOwnDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 HWND WaitForOwnDialog(unsigned seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (HWND dialog = FindOwnDialog())
-            return dialog;
-        Sleep(20);
-    }
-    return nullptr;
-}
-
-// The name field of the explorer-style dialog: an edit, or an edit inside a combo box.
-void TypeFileName(HWND dialog, const std::string& text) {
-    std::wstring wide;
-    WidenUtf8(text.c_str(), wide);
-    HWND field = GetDlgItem(dialog, cmb13);
-    if (field == nullptr)
-        field = GetDlgItem(dialog, edt1);
-    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    HWND dialog = nullptr;
+    WaitUntil(
+        [&dialog] {
+            dialog = Handle(VisibleDialogOf(GetCurrentProcessId(), nullptr));
+            return dialog != nullptr;
+        },
+        seconds);
+    return dialog;
 }
 
 void Press(HWND dialog, int button) {
@@ -65,9 +35,7 @@ void PressLater(HWND dialog, int button) {
 
 // Until the dialog is gone, bounded.
 void WaitForClosed(HWND dialog, unsigned seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (IsWindow(dialog) && IsWindowVisible(dialog) && std::chrono::steady_clock::now() < end)
-        Sleep(20);
+    WaitUntil([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, seconds);
 }
 
 } // namespace
@@ -118,12 +86,8 @@ ModalAnswer ModalAnswer::InTurn(std::vector<Step> steps, unsigned seconds) {
 
 ModalAnswer ModalAnswer::EscapeThenButton(int button, unsigned seconds) {
     return Start(seconds, [button](HWND dialog) {
-        GUITHREADINFO thread{};
-        thread.cbSize = sizeof thread;
-        GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
-        HWND focus = thread.hwndFocus ? thread.hwndFocus : dialog;
-        PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 1);
-        PostMessageW(focus, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+        NativeWindow focus = FocusOfThreadOf(dialog);
+        PostKeyStroke(focus ? focus : dialog, VK_ESCAPE);
         PressLater(dialog, button);
     });
 }
@@ -134,7 +98,7 @@ ModalAnswer ModalAnswer::CloseThenButton(int button, unsigned seconds) {
 
 ModalAnswer ModalAnswer::SystemCommandThenButton(unsigned command, int button, unsigned seconds) {
     return Start(seconds, [command, button](HWND dialog) {
-        PostMessageW(dialog, WM_SYSCOMMAND, command, 0);
+        PostSystemCommand(dialog, command);
         PressLater(dialog, button);
     });
 }

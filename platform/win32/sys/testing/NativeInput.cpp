@@ -45,6 +45,33 @@ void TypeText(NativeWindow control, const std::string& utf8) {
         SendMessageW(Handle(control), WM_CHAR, unit, 1);
 }
 
+void PostKeyStroke(NativeWindow control, unsigned virtualKey) {
+    PostMessageW(Handle(control), WM_KEYDOWN, virtualKey, 1);
+    PostMessageW(Handle(control), WM_KEYUP, virtualKey, 0xC0000001);
+}
+
+void PostTabKey(NativeWindow control) {
+    PostKeyStroke(control, VK_TAB);
+}
+
+void PostClick(NativeWindow button) {
+    PostMessageW(Handle(button), BM_CLICK, 0, 0);
+}
+
+void PostSystemCommand(NativeWindow window, unsigned command) {
+    PostMessageW(Handle(window), WM_SYSCOMMAND, command, 0);
+}
+
+void PostCloseBox(NativeWindow window) {
+    PostSystemCommand(window, SC_CLOSE);
+}
+
+// WM_SETTEXT carries its text to another process too.
+void TypeFileName(NativeWindow fileDialog, const std::string& utf8) {
+    SendMessageW(Handle(FileNameFieldOf(fileDialog)), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(Widened(utf8).c_str()));
+}
+
 void PasteWithCtrlV(NativeWindow control, const std::string& utf8) {
     if (PutOnClipboard(Handle(control), utf8))
         SendMessageW(Handle(control), WM_CHAR, CTRL_V, 1);
@@ -344,6 +371,6 @@ void CommitComposition(const std::string& utf8) {
 }
 
 void AskToClose(NativeWindow window) {
-    PostMessageW(Handle(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostCloseBox(window);
     HandleWaitingMessages();
 }

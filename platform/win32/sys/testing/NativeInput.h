@@ -1,5 +1,6 @@
 #pragma once
-// For tests: input reaching a native control the way the keyboard and the clipboard deliver it.
+// For tests: input reaching a native control the way the keyboard, the mouse and the clipboard
+// deliver it. What is posted works as well for the windows of another process.
 
 #include "platform/ListNavigation.h"
 #include "platform/win32/sys/NativeDialog.h"
@@ -9,6 +10,18 @@
 
 // Each character as the keyboard gives it (WM_CHAR, a surrogate pair as two).
 void TypeText(NativeWindow control, const std::string& utf8);
+// A key's press and release (WM_KEYDOWN, WM_KEYUP), posted to the control; Tab's in PostTabKey.
+void PostKeyStroke(NativeWindow control, unsigned virtualKey);
+void PostTabKey(NativeWindow control);
+// A button's click as the mouse gives it (BM_CLICK), posted, so that a modal dialog the click
+// opens does not hold this thread.
+void PostClick(NativeWindow button);
+// Chooses the command of the window's system menu (posted), as the menu does; PostCloseBox the
+// close box's (SC_CLOSE).
+void PostSystemCommand(NativeWindow window, unsigned command);
+void PostCloseBox(NativeWindow window);
+// Puts the text into the name field of an open-file dialog, as typing there does.
+void TypeFileName(NativeWindow fileDialog, const std::string& utf8);
 // Puts the text on the clipboard, then pastes it with Ctrl+V.
 void PasteWithCtrlV(NativeWindow control, const std::string& utf8);
 // Puts the text on the clipboard, then pastes it as the context menu's "Paste" does (WM_PASTE).

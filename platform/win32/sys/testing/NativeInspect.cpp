@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dlgs.h>
 #include <iterator>
 #include <sstream>
 #include <utility>
@@ -56,7 +57,7 @@ NativeChild ChildOf(HWND child) {
     return {child,
             ClassNameOf(child),
             GetDlgCtrlID(child),
-            NativeText(child),
+            SentText(child),
             (style & WS_VISIBLE) != 0,
             (style & WS_DISABLED) == 0,
             (style & WS_TABSTOP) != 0,
@@ -81,6 +82,63 @@ LRESULT CALLBACK AfterDestructionProc(HWND window, UINT message, WPARAM wParam, 
 
 NativeWindow ControlOf(NativeWindow dialog, int id) {
     return GetDlgItem(Handle(dialog), id);
+}
+
+std::string SentText(NativeWindow window) {
+    constexpr UINT TIMEOUT_MS = 5000;
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(Handle(window), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, TIMEOUT_MS,
+                             &length))
+        return "";
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(Handle(window), WM_GETTEXT, text.size(),
+                             reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL, TIMEOUT_MS,
+                             &copied))
+        return "";
+    return NarrowUtf16(text.c_str());
+}
+
+namespace {
+
+struct DialogSearch {
+    DWORD process;
+    HWND except;
+    HWND found;
+};
+
+// Stops the walk over the top-level windows at the first one the search looks for.
+BOOL CALLBACK StopAtDialog(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<DialogSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search.process || window == search.except || !IsWindowVisible(window) ||
+        ClassNameOf(window) != "#32770")
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+} // namespace
+
+NativeWindow VisibleDialogOf(unsigned long processId, NativeWindow except) {
+    DialogSearch search{processId, Handle(except), nullptr};
+    EnumWindows(StopAtDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The explorer-style dialog's name field is an edit, or an edit inside a combo box.
+NativeWindow FileNameFieldOf(NativeWindow fileDialog) {
+    HWND field = GetDlgItem(Handle(fileDialog), cmb13);
+    return field != nullptr ? field : GetDlgItem(Handle(fileDialog), edt1);
+}
+
+NativeWindow FocusOfThreadOf(NativeWindow window) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(Handle(window), nullptr), &thread))
+        return nullptr;
+    return thread.hwndFocus;
 }
 
 std::vector<NativeChild> ChildrenOf(NativeWindow dialog) {

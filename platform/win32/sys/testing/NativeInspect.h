@@ -1,6 +1,7 @@
 #pragma once
 // For tests: what Windows reports about a native dialog and its controls, read through the system
-// as a user's tools would see them.
+// as a user's tools would see them. Unless said otherwise, this works as well for the windows of
+// another process.
 
 #include "platform/win32/sys/NativeDialog.h"
 #include "platform/win32/sys/NativeWindow.h"
@@ -13,16 +14,28 @@ struct NativeChild {
     NativeWindow window;
     std::string windowClass;
     int id;
-    std::string text; // UTF-8
+    std::string text; // UTF-8, as SentText gives it
     bool visible, enabled, tabStop;
     NativeRect rect; // pixels in the dialog's client area
 };
 
 // The dialog's control with this number, nullptr when there is none.
 NativeWindow ControlOf(NativeWindow dialog, int id);
+// The window's text as the window itself gives it (WM_GETTEXT): for a window of another process
+// the system keeps only the text the window was made or last set with, not what was typed into
+// it since. "" when the window does not answer within five seconds.
+std::string SentText(NativeWindow window);
+// The first visible dialog ("#32770") among the top-level windows of the process, other than
+// `except`; nullptr when there is none.
+NativeWindow VisibleDialogOf(unsigned long processId, NativeWindow except);
+// The name field of an open-file dialog.
+NativeWindow FileNameFieldOf(NativeWindow fileDialog);
+// The control with the keyboard focus in the thread the window belongs to; nullptr for none.
+NativeWindow FocusOfThreadOf(NativeWindow window);
 // The dialog's child windows in creation order.
 std::vector<NativeChild> ChildrenOf(NativeWindow dialog);
-// A rectangle in the dialog's dialog units, in pixels of its client area (MapDialogRect).
+// A rectangle in the dialog's dialog units, in pixels of its client area (MapDialogRect; a dialog
+// of this process only).
 NativeRect DialogUnitsOf(NativeWindow dialog, int x, int y, int cx, int cy);
 // True when part of the window waits to be painted.
 bool WaitsForPaint(NativeWindow window);
@@ -31,7 +44,8 @@ void PostKeyPress(NativeWindow window, unsigned virtualKey);
 bool KeyPressWaits();
 // The control Tab moves to from `from` (GetNextDlgTabItem).
 NativeWindow NextTabStop(NativeWindow dialog, NativeWindow from);
-// A report list's rows as the list view shows them (a virtual list asks its dialog for each).
+// A report list's rows as the list view shows them (a virtual list asks its dialog for each). The
+// cell and the rectangle: a list of this process only (StartedProgram reads another's cells).
 int ListViewRowCount(NativeWindow list);
 std::string ListViewCell(NativeWindow list, int row, int column);
 // The row's rectangle in the list's client area.
