@@ -1,5 +1,7 @@
 #include "platform/Resource.h"
 
+#include <cstdlib>
+
 namespace {
 
 const ResourceTable* g_resources = nullptr;
@@ -26,6 +28,11 @@ HICON AfxFindIcon(UINT id) {
         if (icon.id == id)
             return &icon;
     return nullptr;
+}
+
+HICON AfxTemplateIcon(const ControlTemplate& control) {
+    const char* text = control.text ? control.text : "";
+    return text[0] == '#' ? AfxFindIcon(static_cast<UINT>(std::atoi(text + 1))) : nullptr;
 }
 
 bool AfxLoadString(UINT id, CString& text) {

@@ -71,4 +71,7 @@ struct ResourceTable {
 void AfxSetResourceHandle(const ResourceTable* resources);
 const DialogTemplate* AfxFindDialogTemplate(UINT id); // nullptr when missing
 HICON AfxFindIcon(UINT id);                           // nullptr when missing
-bool AfxLoadString(UINT id, CString& text);           // false, text unchanged, when missing
+// The icon an icon control of a template shows: its text names it as "#" and the icon's number;
+// nullptr when it names none or the icon is missing.
+HICON AfxTemplateIcon(const ControlTemplate& control);
+bool AfxLoadString(UINT id, CString& text); // false, text unchanged, when missing

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <cstdlib>
 
 namespace {
 
@@ -43,9 +42,8 @@ QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
 // The icon control names its picture as "#" followed by the icon's number.
 QWidget* CreateIcon(const ControlTemplate& control, QWidget* parent) {
     auto* label = new QLabel(parent);
-    const char* text = control.text ? control.text : "";
-    if (text[0] == '#')
-        label->setPixmap(ToQt(AfxFindIcon(static_cast<UINT>(std::atoi(text + 1)))));
+    if (HICON icon = AfxTemplateIcon(control))
+        label->setPixmap(ToQt(icon));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }

@@ -1,10 +1,16 @@
 #include "platform/win32/NativeTemplate.h"
 
+#include "platform/win32/IconImage.h"
+
 namespace {
 
+// An icon control shows the resources' picture, as the windows' own icon does: the executable's
+// icon resource is the file's, under another number.
 NativeControl NativeControlOf(const ControlTemplate& control) {
-    return {control.kind, control.id, control.text, control.x,
-            control.y,    control.cx, control.cy,   control.style};
+    void* icon =
+        control.kind == ControlKind::Icon ? NativeIconOf(AfxTemplateIcon(control)) : nullptr;
+    return {control.kind, control.id, control.text,  control.x, control.y,
+            control.cx,   control.cy, control.style, icon};
 }
 
 } // namespace

@@ -139,15 +139,17 @@ void ForgetTraits(NativeWindow control) {
     RemovePropW(static_cast<HWND>(control), TRAITS_PROPERTY);
 }
 
-// Each control remembers the traits of its template while it lives; the children stand in
-// creation order.
-void KeepTraits(HWND window, const NativeDialog& dialog) {
+// Each control remembers the traits of its template while it lives, and an icon control shows its
+// picture; the children stand in creation order.
+void FinishControls(HWND window, const NativeDialog& dialog) {
     HWND child = GetWindow(window, GW_CHILD);
     for (const NativeControl& control : dialog.controls) {
         if (child == nullptr)
             break;
         SetPropW(child, TRAITS_PROPERTY, reinterpret_cast<HANDLE>(std::uintptr_t{control.traits}));
         CallWhenDestroyed(child, ForgetTraits);
+        if (control.icon != nullptr)
+            SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(control.icon), 0);
         child = GetWindow(child, GW_HWNDNEXT);
     }
 }
@@ -269,7 +271,7 @@ NativeWindow CreateNativeDialog(const NativeDialog& dialog, NativeWindow owner,
         delete receiver;
         return nullptr;
     }
-    KeepTraits(window, dialog);
+    FinishControls(window, dialog);
     return window;
 }
 

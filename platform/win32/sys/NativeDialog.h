@@ -21,6 +21,7 @@ struct NativeControl {
     std::string text;     // UTF-8
     int x, y, cx, cy;     // dialog units
     std::uint32_t traits; // ControlStyle
+    void* icon;           // the picture an icon control shows (an HICON), or nullptr
 };
 
 struct NativeDialog {

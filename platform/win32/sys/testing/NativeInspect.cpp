@@ -355,3 +355,7 @@ std::vector<NativeWindow> ShownDialogs() {
     EnumThreadWindows(GetCurrentThreadId(), AddShownDialog, reinterpret_cast<LPARAM>(&dialogs));
     return dialogs;
 }
+
+NativeIcon ControlIconOf(NativeWindow control) {
+    return reinterpret_cast<NativeIcon>(SendMessageW(Handle(control), STM_GETICON, 0, 0));
+}

@@ -4,6 +4,7 @@
 // another process.
 
 #include "platform/win32/sys/NativeDialog.h"
+#include "platform/win32/sys/NativeIcon.h"
 #include "platform/win32/sys/NativeWindow.h"
 
 #include <functional>
@@ -84,3 +85,5 @@ std::vector<NativeWindow> ShownDialogs();
 // Runs `after` once, when everything else has handled the window's last message (WM_NCDESTROY):
 // the handle still names the window then, so what is left of it can be read.
 void AfterDestruction(NativeWindow window, std::function<void()> after);
+// The picture an icon control (a static of SS_ICON) shows.
+NativeIcon ControlIconOf(NativeWindow control);
