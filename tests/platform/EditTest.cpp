@@ -3,6 +3,10 @@
 
 #include <string>
 
+#ifdef _WIN32
+#include "platform/win32/sys/testing/Wine.h"
+#endif
+
 namespace {
 
 class EditTest : public DialogTest {
@@ -110,11 +114,20 @@ const InsertionPath kInsertionPaths[] = {
      }},
     {"InputMethod", [](CTestDlg& dlg, int id,
                        const char* text) { UiDriver::CommitInputMethodText(dlg, id, text); }},
+#ifndef _WIN32 // Windows' edit fields take no dropped text: they register no drop target
     {"Drop", [](CTestDlg& dlg, int id,
                 const char* text) { EXPECT_TRUE(UiDriver::DropText(dlg, id, text)); }},
+#endif
 };
 
-TEST_F(EditTest, EveryInsertionKeepsWhatTheFieldCanHold) {
+class EveryInsertionTest : public EditTest, public ::testing::WithParamInterface<InsertionPath> {};
+
+TEST_P(EveryInsertionTest, KeepsWhatTheFieldCanHold) {
+#ifdef _WIN32
+    if (std::string(GetParam().name) == "InputMethod" && RunsUnderWine())
+        GTEST_SKIP() << "a committed composition faults inside Wine's edit field (a read at "
+                        "address 0) once the field's text is replaced during it";
+#endif
     struct Case {
         const char* name;
         bool digits;
@@ -140,19 +153,20 @@ TEST_F(EditTest, EveryInsertionKeepsWhatTheFieldCanHold) {
         {"only letters into digits", true, 4, "abc", "", kDigitsTip},
     };
     m_dlg->m_limited.SetCharacterFilter(Latin1Only, kLatin1Tip);
-    for (const InsertionPath& path : kInsertionPaths) {
-        for (const Case& row : cases) {
-            SCOPED_TRACE(std::string(path.name) + ": " + row.name);
-            CEdit& edit = row.digits ? m_dlg->m_digits : m_dlg->m_limited;
-            const int id = row.digits ? IDC_DIGITS : IDC_LIMITED;
-            edit.SetWindowText("");
-            edit.LimitText(row.limit);
-            path.insert(*m_dlg, id, row.inserted);
-            EXPECT_EQ(TextOf(edit), row.kept);
-            EXPECT_EQ(UiDriver::FieldTip(*m_dlg, id), row.tip.c_str());
-        }
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        CEdit& edit = row.digits ? m_dlg->m_digits : m_dlg->m_limited;
+        const int id = row.digits ? IDC_DIGITS : IDC_LIMITED;
+        edit.SetWindowText("");
+        edit.LimitText(row.limit);
+        GetParam().insert(*m_dlg, id, row.inserted);
+        EXPECT_EQ(TextOf(edit), row.kept);
+        EXPECT_EQ(UiDriver::FieldTip(*m_dlg, id), row.tip.c_str());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, EveryInsertionTest, ::testing::ValuesIn(kInsertionPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditTest, PasteReplacesTheSelectionOfAFullField) {
     m_dlg->m_limited.SetCharacterFilter(Latin1Only, kLatin1Tip);

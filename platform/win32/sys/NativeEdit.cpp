@@ -65,12 +65,61 @@ std::size_t CursorOf(HWND edit, std::wstring_view wide) {
     return Characters(wide.substr(0, std::min<std::size_t>(end, wide.size()))).size();
 }
 
-void ShowTip(HWND edit, const std::string& tip) {
-    std::wstring text;
-    WidenUtf8(tip.c_str(), text);
-    EDITBALLOONTIP balloon{sizeof balloon, L"", text.c_str(), TTI_NONE};
+// Ctrl+A selects the whole text, as in every edit field of the system's since Windows Vista (the
+// fields of Wine 8 take it as a character they refuse).
+constexpr WPARAM CTRL_A = 0x01;
+
+// User input being judged now, in any field of this thread.
+int g_judging = 0;
+
+// The property that holds a field's tip window, made when it first shows a tip.
+constexpr const wchar_t* TIP_PROPERTY = L"Brisktune.Tip";
+
+// A balloon tool tip of the field's own, shown below it on request: the edit field's own balloon
+// (EM_SHOWBALLOONTIP) shows nothing under Wine, and hides at times of its own.
+HWND TipOf(HWND edit) {
+    if (auto* tip = static_cast<HWND>(GetPropW(edit, TIP_PROPERTY)))
+        return tip;
+    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                               edit, nullptr, GetModuleHandleW(nullptr), nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = edit;
+    tool.uId = reinterpret_cast<UINT_PTR>(edit);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, 400);
+    SetPropW(edit, TIP_PROPERTY, tip);
+    return tip;
+}
+
+void ShowTip(HWND edit, const std::string& text) {
+    HWND tip = TipOf(edit);
+    std::wstring wide = Widened(text);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = edit;
+    tool.uId = reinterpret_cast<UINT_PTR>(edit);
+    tool.lpszText = wide.data();
+    SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    RECT field{};
+    GetWindowRect(edit, &field);
+    SendMessageW(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(field.left + 8, field.bottom));
+    SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     MessageBeep(MB_OK);
-    SendMessageW(edit, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&balloon));
+}
+
+void HideTip(HWND edit) {
+    auto* tip = static_cast<HWND>(GetPropW(edit, TIP_PROPERTY));
+    if (tip == nullptr)
+        return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = edit;
+    tool.uId = reinterpret_cast<UINT_PTR>(edit);
+    SendMessageW(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
 void ApplyVerdict(HWND edit, const NativeEditVerdict& verdict, std::u32string_view after) {
@@ -81,18 +130,35 @@ void ApplyVerdict(HWND edit, const NativeEditVerdict& verdict, std::u32string_vi
             Utf16(std::u32string_view(verdict.text).substr(0, verdict.cursor)).size());
         SendMessageW(edit, EM_SETSEL, cursor, static_cast<LPARAM>(cursor));
     }
-    if (!verdict.tip.empty())
+    // A change taken whole takes the tip of an earlier refusal away.
+    if (verdict.tip.empty())
+        HideTip(edit);
+    else
         ShowTip(edit, verdict.tip);
 }
 
 LRESULT CALLBACK JudgedEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR judge) {
-    if (message == WM_NCDESTROY)
+    if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(edit, JudgedEditProc, 1);
-    if (!IsUserInput(message))
+        RemovePropW(edit, TIP_PROPERTY); // the tip goes with the dialog that owns it
+    }
+    // Leaving the field, or a text of the program's, takes the tip away.
+    if (message == WM_KILLFOCUS || message == WM_SETTEXT)
+        HideTip(edit);
+    // A message of the user's that the field handles by sending itself another (Ctrl+V sends
+    // WM_PASTE) is judged once, as a whole: judged inside too, the outer judgement took the tip
+    // of the inner one away.
+    if (!IsUserInput(message) || g_judging > 0)
         return DefSubclassProc(edit, message, wParam, lParam);
+    if (message == WM_CHAR && wParam == CTRL_A) {
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        return 0;
+    }
     const std::u32string before = Characters(WideText(edit));
+    ++g_judging;
     const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+    --g_judging;
     const std::wstring wideAfter = WideText(edit);
     const std::u32string after = Characters(wideAfter);
     if (after != before) {

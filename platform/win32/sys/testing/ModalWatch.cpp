@@ -11,8 +11,10 @@ namespace {
 void (*g_answer)(NativeWindow) = nullptr;
 UINT_PTR g_watchTimer = 0;
 bool g_answering = false;
-// Dialogs answered already, until they are gone.
-std::set<HWND> g_answered;
+int g_pumping = 0; // HandleWaitingInput running, nested
+// Dialogs not to answer, until they are gone: those answered already, and those on screen while
+// the tests' own pump ran outside any handler (modeless ones, which no modal loop runs).
+std::set<HWND> g_settled;
 
 bool IsDialogClass(HWND window) {
     wchar_t name[8] = {};
@@ -22,7 +24,7 @@ bool IsDialogClass(HWND window) {
 
 BOOL CALLBACK StopAtWaitingDialog(HWND window, LPARAM found) {
     if (!IsDialogClass(window) || !IsWindowVisible(window) || !IsWindowEnabled(window) ||
-        g_answered.count(window) > 0)
+        g_settled.count(window) > 0)
         return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
@@ -30,7 +32,7 @@ BOOL CALLBACK StopAtWaitingDialog(HWND window, LPARAM found) {
 
 // The topmost dialog of the thread that waits for an answer, or nullptr.
 HWND WaitingDialog() {
-    std::erase_if(g_answered, [](HWND window) { return !IsWindow(window); });
+    std::erase_if(g_settled, [](HWND window) { return !IsWindow(window); });
     HWND found = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), StopAtWaitingDialog, reinterpret_cast<LPARAM>(&found));
     return found;
@@ -42,7 +44,7 @@ void CALLBACK WatchTick(HWND, UINT, UINT_PTR, DWORD) {
     HWND dialog = WaitingDialog();
     if (dialog == nullptr)
         return;
-    g_answered.insert(dialog);
+    g_settled.insert(dialog);
     g_answering = true;
     g_answer(dialog);
     g_answering = false;
@@ -56,15 +58,14 @@ bool IsGone(NativeWindow window) {
     return !IsWindow(Handle(window)) || !IsWindowVisible(Handle(window));
 }
 
-} // namespace
-
-void WatchModalDialogs(void (*answer)(NativeWindow dialog)) {
-    if (g_watchTimer == 0)
-        g_watchTimer = SetTimer(nullptr, 0, 20, WatchTick);
-    g_answer = answer;
+BOOL CALLBACK SettleShownDialog(HWND window, LPARAM) {
+    if (IsDialogClass(window) && IsWindowVisible(window))
+        g_settled.insert(window);
+    return TRUE;
 }
 
-void HandleWaitingInput() {
+// The messages waiting now, without the watch's own ticks.
+void Pump() {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -74,6 +75,22 @@ void HandleWaitingInput() {
         if (!IsWatchTick(message))
             HandleNativeMessage(message);
     }
+}
+
+} // namespace
+
+void WatchModalDialogs(void (*answer)(NativeWindow dialog)) {
+    if (g_watchTimer == 0)
+        g_watchTimer = SetTimer(nullptr, 0, 20, WatchTick);
+    g_answer = answer;
+}
+
+void HandleWaitingInput() {
+    if (g_pumping == 0 && !g_answering)
+        EnumThreadWindows(GetCurrentThreadId(), SettleShownDialog, 0);
+    ++g_pumping;
+    Pump();
+    --g_pumping;
 }
 
 void DropQuitRequest() {

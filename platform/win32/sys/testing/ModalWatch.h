@@ -6,10 +6,11 @@
 
 // From now on answer(dialog) is called once for each dialog that opens modally, inside its loop:
 // a visible, enabled top-level dialog of this thread found while a loop other than the tests'
-// own (HandleWaitingInput) runs.
+// own (HandleWaitingInput) runs (a modal loop, a menu's), and not on screen already when the
+// tests' own loop last started outside any handler (a modeless dialog of the test).
 void WatchModalDialogs(void (*answer)(NativeWindow dialog));
 // Handles the messages waiting now and those they cause, as the program's loops would; the watch
-// does not act in this loop, so a modeless dialog it handles is never taken for a modal one.
+// does not act in this loop itself.
 void HandleWaitingInput();
 // Takes away a request to quit that waits in the queue (it stays there for the loops outside once
 // a loop saw it), so that it ends no loop after the test that made it.

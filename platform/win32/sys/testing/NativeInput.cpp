@@ -273,8 +273,8 @@ namespace {
 struct MenuPick {
     std::wstring item;
     bool picked = false;
-    bool seen = false;
-    DWORD seenAt = 0;
+    DWORD openedAt = 0;
+    DWORD pressedAt = 0;
 };
 MenuPick g_menuPick;
 
@@ -305,18 +305,22 @@ wchar_t MnemonicOf(HMENU menu, const std::wstring& wanted) {
 }
 
 // Picks the item once the menu shows; ends a menu that stays open longer than a second.
+// Presses the item's key while the menu shows, again every 150 ms: the first menu of a process
+// takes a key as none until its loop has settled. A menu still open after a second is closed.
 void CALLBACK PickInOpenMenu(HWND, UINT, UINT_PTR, DWORD) {
     HWND window = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), StopAtMenu, reinterpret_cast<LPARAM>(&window));
     if (window == nullptr)
         return;
-    if (g_menuPick.seen) {
-        if (GetTickCount() - g_menuPick.seenAt > 1000)
-            EndMenu();
+    const DWORD now = GetTickCount();
+    if (g_menuPick.openedAt == 0)
+        g_menuPick.openedAt = now;
+    if (now - g_menuPick.openedAt > 1000) {
+        EndMenu();
         return;
     }
-    g_menuPick.seen = true;
-    g_menuPick.seenAt = GetTickCount();
+    if (g_menuPick.pressedAt != 0 && now - g_menuPick.pressedAt < 150)
+        return;
     auto* menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
     const wchar_t key = menu ? MnemonicOf(menu, g_menuPick.item) : 0;
     if (key == 0) {
@@ -325,6 +329,7 @@ void CALLBACK PickInOpenMenu(HWND, UINT, UINT_PTR, DWORD) {
     }
     // The item's underlined letter, as the keyboard picks it in an open menu.
     PostMessageW(window, WM_CHAR, key, 1);
+    g_menuPick.pressedAt = now;
     g_menuPick.picked = true;
 }
 

@@ -291,52 +291,55 @@ namespace {
 struct TipSearch {
     HWND control;
     HWND tip;
+    TTTOOLINFOW tool;
 };
 
-// A shown tool tip of this thread whose tool is the control.
+// A shown tool tip of this thread with a tool for the control.
 BOOL CALLBACK StopAtTipOf(HWND window, LPARAM search) {
     auto& found = *reinterpret_cast<TipSearch*>(search);
     if (ClassNameOf(window) != "tooltips_class32" || !IsWindowVisible(window))
         return TRUE;
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    SendMessageW(window, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    if (tool.hwnd != found.control && reinterpret_cast<HWND>(tool.uId) != found.control &&
-        GetWindow(window, GW_OWNER) != found.control)
-        return TRUE;
-    found.tip = window;
-    return FALSE;
+    const auto tools = static_cast<int>(SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0));
+    for (int index = 0; index < tools; ++index) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        SendMessageW(window, TTM_ENUMTOOLSW, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&tool));
+        if (tool.hwnd == found.control || reinterpret_cast<HWND>(tool.uId) == found.control) {
+            found.tip = window;
+            found.tool = tool;
+            return FALSE;
+        }
+    }
+    return TRUE;
 }
 
-HWND ShownTip(NativeWindow control) {
-    TipSearch search{Handle(control), nullptr};
+TipSearch ShownTip(NativeWindow control) {
+    TipSearch search{Handle(control), nullptr, {}};
     EnumThreadWindows(GetCurrentThreadId(), StopAtTipOf, reinterpret_cast<LPARAM>(&search));
-    return search.tip;
+    return search;
 }
 
-std::string TipText(HWND tip) {
+std::string TipText(TipSearch& shown) {
     wchar_t text[1024] = {};
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    tool.lpszText = text;
-    SendMessageW(tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+    shown.tool.lpszText = text;
+    SendMessageW(shown.tip, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&shown.tool));
     return NarrowUtf16(text);
 }
 
 } // namespace
 
 std::string ShownTipText(NativeWindow control) {
-    HWND tip = ShownTip(control);
-    return tip ? TipText(tip) : std::string();
+    TipSearch shown = ShownTip(control);
+    return shown.tip ? TipText(shown) : std::string();
 }
 
 NativeWindow ShownTipOf(NativeWindow control) {
-    return ShownTip(control);
+    return ShownTip(control).tip;
 }
 
 void HideTip(NativeWindow control) {
-    if (HWND tip = ShownTip(control))
+    if (HWND tip = ShownTip(control).tip)
         SendMessageW(tip, TTM_POP, 0, 0);
 }
 
