@@ -23,7 +23,15 @@ protected:
     }
 
     CString MakeFile(const std::string& name) const {
-        return CString(m_scratch.CreateFile(name, "x"));
+        return AsChosen(m_scratch.CreateFile(name, "x"));
+    }
+
+    // The path of a file in the test folder as the dialog reports it: Windows' separator there.
+    static CString AsChosen(std::string path) {
+#ifdef _WIN32
+        std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+        return CString(path);
     }
 
     // The dialog as the add handler opens it, to be answered by the test's script.
@@ -95,7 +103,9 @@ struct TypedCase {
 // typed name of an existing file is that file, quotes and all.
 TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
     MakeFile("a.mp3");
+#ifndef _WIN32 // Windows names hold no double quotes
     MakeFile("quote\"in\"name.mp3");
+#endif
     MakeFile("in");
     m_scratch.CreateFolder("sub");
     MakeFile("sub/c.mp3");
@@ -111,10 +121,12 @@ TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
          {"sub/c.mp3", "sub/gone.mp3"}},
         {"into a folder and back up", {"sub", "..", "x.mp3"}, OFN_ALLOWMULTISELECT, {"x.mp3"}},
         {"one missing name without multiple choice", {"only.mp3"}, 0, {"only.mp3"}},
+#ifndef _WIN32
         {"an existing name holding quotes",
          {"quote\"in\"name.mp3"},
          OFN_ALLOWMULTISELECT,
          {"quote\"in\"name.mp3"}},
+#endif
     };
     for (const TypedCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -125,7 +137,7 @@ TEST_F(FileDialogTest, TakesTypedNamesOfMissingFiles) {
         std::vector<CString> chosen = Chosen(*dialog);
         std::vector<CString> expected;
         for (const std::string& file : row.expected)
-            expected.emplace_back(m_folder + "/" + file);
+            expected.push_back(AsChosen(m_folder + "/" + file));
         std::sort(chosen.begin(), chosen.end());
         EXPECT_EQ(chosen, expected);
         EXPECT_EQ(script.Unexpected(), 0); // no notice that a file does not exist
@@ -174,6 +186,9 @@ int WatchCount() {
 // The dialog is gone when it returns: no watch on the folder it showed stays behind to wake the
 // program on every later write there.
 TEST_F(FileDialogTest, LeavesNoWatchBehind) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the open-file dialog is the system's, and folder watches are inotify's";
+#endif
     const int before = WatchCount();
     const CString path = MakeFile("a.mp3");
     UiDriver::ModalScript script;
@@ -195,6 +210,9 @@ std::string QtDialogSettings() {
 }
 
 TEST_F(FileDialogTest, StoresNothingInTheUsersConfiguration) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the open-file dialog is the system's, which keeps no Qt configuration";
+#endif
     const std::string before = QtDialogSettings();
     MakeFile("a.mp3");
     UiDriver::ModalScript script;
@@ -207,6 +225,9 @@ TEST_F(FileDialogTest, StoresNothingInTheUsersConfiguration) {
 // Names that are not UTF-8 are listed and chosen by their bytes: selected in the list, double-
 // clicked, or typed as the list shows them when only one entry shows so.
 TEST_F(FileDialogTest, ChoosesNamesThatAreNotUtf8ByTheirBytes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16: none holds bytes that are not UTF-8";
+#endif
     const std::vector<CString> paths = {MakeFile("caf\xE9.mp3"), MakeFile("\xFF.mp3")};
     const auto chosenBy = [this](const std::function<void(UiDriver::ModalScript&)>& answer) {
         UiDriver::ModalScript script;

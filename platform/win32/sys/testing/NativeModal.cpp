@@ -118,11 +118,16 @@ void DescribeBox(HWND dialog, NativeModalView& view) {
     view.wholeCaptionFits = CaptionFits(dialog);
 }
 
-// The file dialog's name field: an edit inside a combo box, or an edit.
+// The file dialog's name field: the edit of an extended combo box, of a combo box, or an edit.
 HWND NameField(HWND dialog) {
-    HWND combo = GetDlgItem(dialog, cmb13);
-    HWND edit = combo ? FindWindowExW(combo, nullptr, L"Edit", nullptr) : nullptr;
-    return edit ? edit : GetDlgItem(dialog, edt1);
+    HWND field = GetDlgItem(dialog, cmb13);
+    if (field == nullptr)
+        return GetDlgItem(dialog, edt1);
+    if (ClassOf(field) == WC_COMBOBOXEXA)
+        return reinterpret_cast<HWND>(SendMessageW(field, CBEM_GETEDITCONTROL, 0, 0));
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    return ClassOf(field) != "Edit" && GetComboBoxInfo(field, &combo) ? combo.hwndItem : field;
 }
 
 HWND FileList(HWND dialog) {
@@ -212,7 +217,10 @@ bool SelectAllInFileList(NativeWindow dialog) {
         return false;
     SetFocus(list);
     HandleWaitingInput();
-    return PressNamedKeys("Ctrl+A");
+    if (!PressNamedKeys("Ctrl+A"))
+        return false;
+    // Wine's file list takes no Ctrl+A: the keyboard's other way to select every entry.
+    return SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0) > 0 || PressNamedKeys("Home Shift+End");
 }
 
 bool DoubleClickInFileList(NativeWindow dialog, const std::string& name) {
