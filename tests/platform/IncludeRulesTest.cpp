@@ -25,9 +25,13 @@ struct IncludeRule {
 };
 
 const IncludeRule kRules[] = {
-    {"Qt", std::regex(R"((Qt\w*/)?(Q\w+|q\w+\.h)|platform/qt/.*)"), "platform/qt/"},
+    {"Qt", std::regex(R"((Qt\w*/)?(Q\w+|q\w+\.h)|qpa/.*|platform/qt/.*)"), "platform/qt/"},
+    // <windows.h> and the headers of its family, each of which brings it in.
     {"Win32",
-     std::regex(R"((windows|windowsx|commctrl|commdlg|shellapi|winuser)\.h)", std::regex::icase),
+     std::regex(
+         R"((windows|windowsx|commctrl|commdlg|cderr|dlgs|shellapi|shlobj|knownfolders|)"
+         R"(oleacc|objbase|ole2|imm|winuser|winbase|wingdi|winnt|winerror|winreg|winver)\.h)",
+         std::regex::icase),
      "platform/win32/sys/"},
 };
 
@@ -200,12 +204,19 @@ TEST(IncludeRules, FindsEveryMisplacedInclude) {
     WriteFile(root / "platform/qt/D.cpp", "#include <QWidget>\n#include \"platform/qt/X.h\"\n");
     WriteFile(root / "platform/win32/sys/E.cpp", "#include <"
                                                  "windows.h>\n");
+    WriteFile(root / "platform/win32/testing/G.cpp", "#include <"
+                                                     "oleacc.h>\n#include <qpa/qplatformdrag.h>\n");
+    WriteFile(root / "tests/app/win32/H.cpp", "#include <"
+                                              "shlobj.h>\n");
     WriteFile(root / "build/F.cpp", "#include <QWidget>\n");
     std::vector<std::string> found = MisplacedIncludes(root);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::string>{
                          "app/A.cpp: Qt <QWidget>", "platform/C.cpp: Win32 <Windows.h>",
-                         "tests/B.h: Qt <QtCore/qglobal.h>", "tests/B.h: Qt <platform/qt/X.h>"}));
+                         "platform/win32/testing/G.cpp: Qt <qpa/qplatformdrag.h>",
+                         "platform/win32/testing/G.cpp: Win32 <oleacc.h>",
+                         "tests/B.h: Qt <QtCore/qglobal.h>", "tests/B.h: Qt <platform/qt/X.h>",
+                         "tests/app/win32/H.cpp: Win32 <shlobj.h>"}));
 }
 
 // A circle through a backend source, one round about three units, and two trees that would form a
