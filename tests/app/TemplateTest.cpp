@@ -3,6 +3,7 @@
 
 #include "platform/Resource.h"
 #include "platform/testing/UiDriver.h"
+#include "tests/common/MainWindowNames.h"
 
 #include <map>
 #include <set>
@@ -81,31 +82,8 @@ TEST_F(TemplateTest, ListClicksAndKeyMovesAreRouted) {
     EXPECT_EQ(notifications, expected);
 }
 
-// Edit fields, the drop-down and the list carry the names of their labels; the "All ->" buttons,
-// alike on screen, are told apart by the field they copy; the status line and the progress bar
-// have names of their own.
 TEST_F(TemplateTest, ControlsCarryTheirAccessibleNames) {
-    const std::pair<int, const char*> expected[] = {
-        {IDC_TRACK, "CD Track Number"},
-        {IDC_TITLE, "Title"},
-        {IDC_ARTIST, "Artist"},
-        {IDC_ALBUM, "Album"},
-        {IDC_YEAR, "Year"},
-        {IDC_GENRE, "Genre"},
-        {IDC_COMMENT, "Comment"},
-        {IDC_PATH, "File's Path"},
-        {IDC_NAME_PATTERN, "New name settings"},
-        {IDC_FILE_LIST, "MP3 Files"},
-        {IDC_ALL_TITLE, "All -> Title"},
-        {IDC_ALL_ARTIST, "All -> Artist"},
-        {IDC_ALL_ALBUM, "All -> Album"},
-        {IDC_ALL_YEAR, "All -> Year"},
-        {IDC_ALL_GENRE, "All -> Genre"},
-        {IDC_ALL_COMMENT, "All -> Comment"},
-        {IDC_STATUS, "Status"},
-        {IDC_PROGRESS, "Progress"},
-    };
-    for (const auto& [id, name] : expected)
+    for (const auto& [id, name] : kMainWindowNames)
         EXPECT_EQ(UiDriver::AccessibleName(Dlg(), id), name) << "control " << id;
 }
 

@@ -10,12 +10,12 @@
 #include "platform/win32/sys/testing/Wine.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
+#include "tests/common/MainWindowNames.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -38,27 +38,7 @@ protected:
 };
 
 TEST_F(Win32AccessibleNameTest, ControlsCarryTheNamesOfTheTemplatesTable) {
-    const std::pair<int, const char*> expected[] = {
-        {IDC_TRACK, "CD Track Number"},
-        {IDC_TITLE, "Title"},
-        {IDC_ARTIST, "Artist"},
-        {IDC_ALBUM, "Album"},
-        {IDC_YEAR, "Year"},
-        {IDC_GENRE, "Genre"},
-        {IDC_COMMENT, "Comment"},
-        {IDC_PATH, "File's Path"},
-        {IDC_NAME_PATTERN, "New name settings"},
-        {IDC_FILE_LIST, "MP3 Files"},
-        {IDC_ALL_TITLE, "All -> Title"},
-        {IDC_ALL_ARTIST, "All -> Artist"},
-        {IDC_ALL_ALBUM, "All -> Album"},
-        {IDC_ALL_YEAR, "All -> Year"},
-        {IDC_ALL_GENRE, "All -> Genre"},
-        {IDC_ALL_COMMENT, "All -> Comment"},
-        {IDC_STATUS, "Status"},
-        {IDC_PROGRESS, "Progress"},
-    };
-    for (const auto& [id, name] : expected)
+    for (const auto& [id, name] : kMainWindowNames)
         EXPECT_EQ(ReadAccessibleName(Control(id)), name) << "control " << id;
 }
 
