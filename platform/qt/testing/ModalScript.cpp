@@ -4,6 +4,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/testing/InputEvents.h"
 #include "platform/qt/testing/ModalWatcher.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/UiDriver.h"
 
 #include <QAbstractButton>
@@ -18,14 +19,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
-#include <deque>
 #include <functional>
 
 namespace UiDriver {
 
 namespace {
-
-using ScriptedAnswer = std::function<bool(QWidget*)>;
 
 std::vector<CString> ButtonTexts(const QWidget* dialog) {
     QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
@@ -216,29 +214,10 @@ bool TypeEntriesInFileDialog(QWidget* widget, const CString& folder,
 
 } // namespace
 
-struct ModalScript::Impl : ModalWatcher::Handler {
-    std::deque<ScriptedAnswer> answers;
-    std::vector<SeenModal> seen;
-    int unexpected = 0;
-    bool recordedNow = false; // the dialog being handled is in seen already
-
-    bool Answer(QWidget* dialog) override {
-        recordedNow = false;
-        if (answers.empty())
-            return false;
-        seen.push_back(Describe(dialog));
-        recordedNow = true;
-        const auto answer = std::move(answers.front());
-        answers.pop_front();
-        return answer(dialog);
-    }
-
-    void Unexpected(QWidget* dialog) override {
-        if (!recordedNow)
-            seen.push_back(Describe(dialog));
-        recordedNow = false;
-        ++unexpected;
-    }
+struct ModalScript::Impl : ModalWatcher::Handler, ScriptedAnswers<QWidget*> {
+    Impl() : ScriptedAnswers(Describe) {}
+    bool Answer(QWidget* dialog) override { return Give(dialog); }
+    void Unexpected(QWidget* dialog) override { MarkUnexpected(dialog); }
 };
 
 ModalScript::ModalScript() : m_impl(new Impl) {

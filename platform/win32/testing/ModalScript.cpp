@@ -1,5 +1,6 @@
 // Scripted answers for the modal dialogs that open while a handler runs, given inside each
 // dialog's own loop with input posted to its real controls.
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/UiDriver.h"
 
 #include "platform/win32/sys/NativeWindow.h"
@@ -7,13 +8,9 @@
 #include "platform/win32/sys/testing/NativeModal.h"
 #include "platform/win32/testing/ModalWatcher.h"
 
-#include <deque>
-
 namespace UiDriver {
 
 namespace {
-
-using ScriptedAnswer = std::function<bool(NativeWindow)>;
 
 SeenModal::Kind KindOf(NativeModalKind kind) {
     switch (kind) {
@@ -79,29 +76,10 @@ bool InFileDialog(NativeWindow dialog, const CString& folder) {
 
 } // namespace
 
-struct ModalScript::Impl : ModalWatcher::Handler {
-    std::deque<ScriptedAnswer> answers;
-    std::vector<SeenModal> seen;
-    int unexpected = 0;
-    bool recordedNow = false; // the dialog being handled is in seen already
-
-    bool Answer(NativeWindow dialog) override {
-        recordedNow = false;
-        if (answers.empty())
-            return false;
-        seen.push_back(Describe(dialog));
-        recordedNow = true;
-        const auto answer = std::move(answers.front());
-        answers.pop_front();
-        return answer(dialog);
-    }
-
-    void Unexpected(NativeWindow dialog) override {
-        if (!recordedNow)
-            seen.push_back(Describe(dialog));
-        recordedNow = false;
-        ++unexpected;
-    }
+struct ModalScript::Impl : ModalWatcher::Handler, ScriptedAnswers<NativeWindow> {
+    Impl() : ScriptedAnswers(Describe) {}
+    bool Answer(NativeWindow dialog) override { return Give(dialog); }
+    void Unexpected(NativeWindow dialog) override { MarkUnexpected(dialog); }
 };
 
 ModalScript::ModalScript() : m_impl(new Impl) {
