@@ -75,6 +75,15 @@ int g_judging = 0;
 // The property that holds a field's tip window, made when it first shows a tip.
 constexpr const wchar_t* TIP_PROPERTY = L"Brisktune.Tip";
 
+// The one tool of a field's tip: the whole field.
+TTTOOLINFOW FieldTool(HWND edit) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = edit;
+    tool.uId = reinterpret_cast<UINT_PTR>(edit);
+    return tool;
+}
+
 // A balloon tool tip of the field's own, shown below it on request: the edit field's own balloon
 // (EM_SHOWBALLOONTIP) shows nothing under Wine, and hides at times of its own.
 HWND TipOf(HWND edit) {
@@ -83,11 +92,8 @@ HWND TipOf(HWND edit) {
     HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
                                edit, nullptr, GetModuleHandleW(nullptr), nullptr);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
+    TTTOOLINFOW tool = FieldTool(edit);
     tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
-    tool.hwnd = edit;
-    tool.uId = reinterpret_cast<UINT_PTR>(edit);
     tool.lpszText = const_cast<wchar_t*>(L"");
     SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, 400);
@@ -98,10 +104,7 @@ HWND TipOf(HWND edit) {
 void ShowTip(HWND edit, const std::string& text) {
     HWND tip = TipOf(edit);
     std::wstring wide = Widened(text);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = edit;
-    tool.uId = reinterpret_cast<UINT_PTR>(edit);
+    TTTOOLINFOW tool = FieldTool(edit);
     tool.lpszText = wide.data();
     SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     RECT field{};
@@ -115,10 +118,7 @@ void HideTip(HWND edit) {
     auto* tip = static_cast<HWND>(GetPropW(edit, TIP_PROPERTY));
     if (tip == nullptr)
         return;
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = edit;
-    tool.uId = reinterpret_cast<UINT_PTR>(edit);
+    TTTOOLINFOW tool = FieldTool(edit);
     SendMessageW(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
