@@ -5,7 +5,8 @@
 #include <functional>
 
 // The place of a new item in a sorted list of count items: after the leading items for which
-// sortsBeforeOrWith(index) holds, so equal texts keep their arrival order.
+// sortsBeforeOrWith(index) holds, so equal texts keep their arrival order. The list being sorted,
+// those items lead it; about log2(count) of them are asked.
 int SortedItemPlace(int count, const std::function<bool(int)>& sortsBeforeOrWith);
 
 // The first item for which matches(index) holds, searching from the item after startAfter to the

@@ -157,6 +157,23 @@ TEST(DropDownOrder, NewItemGoesAfterEveryItemThatSortsBeforeOrWithIt) {
     }
 }
 
+// A native list answers each item it is asked about with messages: filling the genre list of 149
+// items one by one asked about 11,000 of them and took a third of a second under Wine.
+TEST(DropDownOrder, NewItemsPlaceIsFoundAskingAboutFewItems) {
+    constexpr int COUNT = 149;
+    for (const int place : {0, 1, 74, COUNT - 1, COUNT}) {
+        SCOPED_TRACE(place);
+        int asked = 0;
+        const auto before = [&](int index) {
+            ++asked;
+            return index < place;
+        };
+        EXPECT_EQ(SortedItemPlace(COUNT, before), place);
+        EXPECT_LE(asked, 8);
+    }
+    EXPECT_EQ(SortedItemPlace(0, [](int) { return true; }), 0);
+}
+
 struct UnitCase {
     const char* name;
     DialogBaseUnits units;
