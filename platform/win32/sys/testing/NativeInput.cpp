@@ -100,7 +100,7 @@ constexpr NamedKey NAMED_KEYS[] = {
     {"Delete", VK_DELETE, true},  {"Up", VK_UP, true},        {"Down", VK_DOWN, true},
     {"Left", VK_LEFT, true},      {"Right", VK_RIGHT, true},  {"Home", VK_HOME, true},
     {"End", VK_END, true},        {"PageUp", VK_PRIOR, true}, {"PageDown", VK_NEXT, true},
-    {"F4", VK_F4, false},
+    {"PgUp", VK_PRIOR, true},     {"PgDown", VK_NEXT, true},  {"F4", VK_F4, false},
 };
 
 constexpr struct {
