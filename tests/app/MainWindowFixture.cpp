@@ -29,7 +29,7 @@ void MainWindowFixture::TearDown() {
 }
 
 CString MainWindowFixture::PathOf(const char* name) const {
-    return CString(m_folder + "/" + name);
+    return CString(m_scratch.PathOf(name));
 }
 
 CString MainWindowFixture::WriteMp3(const char* name, const std::string& audioBytes,

@@ -1,5 +1,7 @@
 #include "tests/common/ScratchFolder.h"
 
+#include "platform/DirectorySeparators.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Paths are UTF-8 here, as the program's are. Linux takes their bytes as they are; Windows would
+// read a narrow path in its code page.
+#ifdef _WIN32
+fs::path FsPath(const std::string& path) {
+    return fs::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string Utf8Of(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+#else
+fs::path FsPath(const std::string& path) {
+    return path;
+}
+
+std::string Utf8Of(const fs::path& path) {
+    return path.string();
+}
+#endif
+
 // A folder of a random name that did not exist before, made with the owner's rights only (as
 // mkdtemp makes it, which Windows lacks).
 std::string MakeFreshFolder() {
@@ -24,7 +47,7 @@ std::string MakeFreshFolder() {
         const fs::path path = temp / ("brisktune-" + std::to_string(random() % 1000000000));
         if (fs::create_directory(path, error)) {
             fs::permissions(path, fs::perms::owner_all, error);
-            return path.string();
+            return Utf8Of(path);
         }
     }
     return {};
@@ -41,13 +64,21 @@ ScratchFolder::~ScratchFolder() {
     if (m_path.empty())
         return;
     std::error_code ignored;
-    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::permissions(FsPath(m_path), fs::perms::owner_all, fs::perm_options::add, ignored);
     // A folder opens for listing only after its permission came back, so locked ones nest too.
-    for (const auto& entry : fs::recursive_directory_iterator(m_path, ignored)) {
+    for (const auto& entry : fs::recursive_directory_iterator(FsPath(m_path), ignored)) {
         if (entry.is_directory(ignored))
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
-    fs::remove_all(m_path, ignored);
+    fs::remove_all(FsPath(m_path), ignored);
+}
+
+std::string ScratchFolder::PathOf(const std::string& name) const {
+    const char separator = DIRECTORY_SEPARATORS.front();
+    std::string path = m_path + separator + name;
+    std::replace(path.begin() + static_cast<std::ptrdiff_t>(m_path.size()), path.end(), '/',
+                 separator);
+    return path;
 }
 
 std::string ScratchFolder::CreateFile(const std::string& name, const std::string& bytes) const {
@@ -59,12 +90,12 @@ std::string ScratchFolder::CreateFile(const std::string& name, const std::string
 std::string ScratchFolder::CreateFolder(const std::string& name) const {
     const std::string path = PathOf(name);
     std::error_code ignored;
-    fs::create_directory(path, ignored);
+    fs::create_directory(FsPath(path), ignored);
     return path;
 }
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(FsPath(path), std::ios::binary);
     if (!file)
         return "<missing>";
     std::ostringstream bytes;
@@ -73,21 +104,30 @@ std::string ReadBytes(const std::string& path) {
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file(FsPath(path), std::ios::binary | std::ios::trunc);
     file << bytes;
     file.close();
     return !file.fail();
 }
 
+bool MakeSymlink(const std::string& target, const std::string& path) {
+    std::error_code error;
+    fs::create_symlink(FsPath(target), FsPath(path), error);
+#ifndef _WIN32
+    EXPECT_FALSE(error) << "cannot link " << path << ": " << error.message();
+#endif
+    return !error && fs::is_symlink(fs::symlink_status(FsPath(path), error));
+}
+
 bool Exists(const std::string& path) {
     std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
+    return fs::exists(fs::symlink_status(FsPath(path), ignored));
 }
 
 std::vector<std::string> SortedEntries(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(FsPath(folder)))
+        names.push_back(Utf8Of(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }

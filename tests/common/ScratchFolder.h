@@ -16,7 +16,9 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::string& Path() const { return m_path; }
-    std::string PathOf(const std::string& name) const { return m_path + "/" + name; }
+    // The path of a name in the folder ("/" between its folders), in the system's own form: with
+    // "\\" between all folders on Windows, as the system's dialogs and listings give paths.
+    std::string PathOf(const std::string& name) const;
 
     // Creates the file with these bytes and gives its path.
     std::string CreateFile(const std::string& name, const std::string& bytes) const;
@@ -30,6 +32,10 @@ private:
 std::string ReadBytes(const std::string& path);
 // Creates or replaces the file with exactly these bytes.
 bool WriteBytes(const std::string& path, const std::string& bytes);
+// Makes `path` a symbolic link to `target`. False where the system makes none (Windows without
+// the right to make them, Wine): tests leave the link out there. Linux always makes them, so a
+// failure there fails the test.
+bool MakeSymlink(const std::string& target, const std::string& path);
 // True when the path names anything at all, a dangling symbolic link included.
 bool Exists(const std::string& path);
 // The names in the folder, sorted.

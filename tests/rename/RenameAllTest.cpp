@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST_F(RenameAllTest, ListSortedAgainAndCurrentRowFollowsItsFile) {
 TEST_F(RenameAllTest, VanishedFileReportedAndNextRowRenamed) {
     const CString gone = MakeFile("a.mp3", "One");
     AddFiles({gone, MakeFile("b.mp3", "Two")});
-    ASSERT_EQ(unlink(gone), 0);
+    ASSERT_TRUE(std::filesystem::remove(gone.Bytes()));
     SetPattern("%t.mp3");
     EXPECT_EQ(PressRenameAll(IDYES, 2),
               (std::vector<Shown>{QUESTION,

@@ -5,19 +5,27 @@
 #include "platform/testing/UiDriver.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
+
+// A name that is no UTF-8 where names are any bytes; on Windows, whose names are UTF-16, the same
+// letter.
+#ifdef _WIN32
+constexpr const char* SINGLE_NAME = "single \xC3\xA9.mp3";
+#else
+constexpr const char* SINGLE_NAME = "single \xE9.mp3";
+#endif
 
 class DropTest : public TrackListTest {
 protected:
     // A folder of MP3 files in two letter cases, one nested, beside files that are not MP3 files
-    // and a link that loops; gives the paths the list must show, in order.
+    // and a link that loops (where the system makes links); gives the paths the list must show,
+    // in order.
     std::vector<std::string> MakeAlbum() {
-        const std::string album = m_scratch.CreateFolder("album");
+        m_scratch.CreateFolder("album");
         m_scratch.CreateFolder("album/cd 2");
         MakeFile("album/notes.txt", nullptr);
-        EXPECT_EQ(symlink("loop", (album + "/loop").c_str()), 0);
+        MakeSymlink("loop", m_scratch.PathOf("album/loop"));
         return {MakeTaggedFile("album/01 first.mp3", "First").Bytes(),
                 MakeTaggedFile("album/02 SECOND.MP3", "Second").Bytes(),
                 MakeTaggedFile("album/cd 2/03 third.Mp3", "Third").Bytes()};
@@ -36,14 +44,14 @@ protected:
 TEST_F(DropTest, DroppedFolderAddsItsMp3FilesSortedWithTheirTags) {
     const std::vector<std::string> expected = MakeAlbum();
     const std::string album = m_scratch.PathOf("album");
-    const std::string single = MakeTaggedFile("single \xE9.mp3", "Single").Bytes();
+    const std::string single = MakeTaggedFile(SINGLE_NAME, "Single").Bytes();
     TypeInto(IDC_TITLE, "typed");
     for (const int target : {0, static_cast<int>(IDC_FILE_LIST), static_cast<int>(IDC_TITLE)}) {
         SCOPED_TRACE(target);
         // The folder again, a file inside it again, a missing file: duplicates are skipped.
-        ASSERT_TRUE(UiDriver::DropFiles(
-            Dlg(), target,
-            {CString(album), CString(single), CString(expected[0]), CString(album + "/gone.mp3")}));
+        ASSERT_TRUE(UiDriver::DropFiles(Dlg(), target,
+                                        {CString(album), CString(single), CString(expected[0]),
+                                         CString(m_scratch.PathOf("album/gone.mp3"))}));
         UiDriver::ProcessEvents(); // the files are added after the drop has returned
         std::vector<std::string> rows = expected;
         rows.push_back(single);

@@ -4,11 +4,9 @@
 
 #include "platform/testing/UiDriver.h"
 
-#include <fcntl.h>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -56,17 +54,22 @@ const PeerFile PEER_FILES[] = {
 
 constexpr std::size_t TITLE_AT = 3, COMMENT_AT = 97;
 
+namespace fs = std::filesystem;
+
+// At the finest step the file system keeps (nanoseconds on Linux, 100 ns on Windows).
 long long ModifiedNs(const CString& path) {
-    struct stat status {};
-    if (stat(path, &status) != 0)
-        return -1;
-    return status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec;
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(path.Bytes(), error);
+    return error ? -1
+                 : std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch())
+                       .count();
 }
 
 // An hour back, so that any write shows in the modification time.
 void Backdate(const CString& path) {
-    const timespec times[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-    utimensat(AT_FDCWD, path, times, 0);
+    std::error_code ignored;
+    fs::last_write_time(path.Bytes(), fs::file_time_type::clock::now() - std::chrono::hours(1),
+                        ignored);
 }
 
 std::string Replaced(std::string bytes, std::size_t at, const std::string& with) {
@@ -157,27 +160,42 @@ TEST_F(PeerTrailerTest, FilesChangedSinceAddingAreReportedAndLeftAlone) {
     const CString kept = WriteMp3("a-kept.mp3", AUDIO, peer.trailer);
     const CString retagged = WriteMp3("b-retagged.mp3", AUDIO, peer.trailer);
     const CString grew = WriteMp3("c-grew.mp3", AUDIO);
-    const CString target = WriteMp3("d-target.mp3", AUDIO, peer.trailer);
-    const CString other = WriteMp3("e-other.mp3", AUDIO, peer.trailer);
-    const CString link = PathOf("f-link.mp3");
-    ASSERT_EQ(symlink(target, link), 0);
-    AddFiles({kept, retagged, grew, link});
+    AddFiles({kept, retagged, grew});
 
     const std::string otherProgram =
         AUDIO + PeerTrailer("Other", "Program", "", "", WithTrack("", '\0', 9), 3, '\0');
     ASSERT_TRUE(WriteBytes(retagged.Bytes(), otherProgram));
     ASSERT_TRUE(WriteBytes(grew.Bytes(), AUDIO + peer.trailer));
-    ASSERT_TRUE(std::filesystem::remove(link.Bytes()));
-    ASSERT_EQ(symlink(other, link), 0);
     ApplyToAll(IDC_ARTIST, IDC_ALL_ARTIST, "New");
 
-    EXPECT_EQ(PressAnsweringOk(IDC_WRITE_ALL, 3), std::vector<CString>(3, "Couldn't write file!"));
+    EXPECT_EQ(PressAnsweringOk(IDC_WRITE_ALL, 2), std::vector<CString>(2, "Couldn't write file!"));
     EXPECT_EQ(ReadBytes(kept), Replaced(Before(peer), 33, "New" + std::string(27, ' ')));
     EXPECT_EQ(ReadBytes(retagged), otherProgram);
     EXPECT_EQ(ReadBytes(grew), AUDIO + peer.trailer);
+    EXPECT_EQ(FieldText(IDC_STATUS), "Writing all files...done: 2 failed");
+}
+
+// The same for a symbolic link that leads to another file since it was added: neither file is
+// written.
+TEST_F(PeerTrailerTest, LinkLeadingElsewhereSinceAddingIsReportedAndLeftAlone) {
+    const PeerFile& peer = PEER_FILES[0];
+    const CString kept = WriteMp3("a-kept.mp3", AUDIO, peer.trailer);
+    const CString target = WriteMp3("d-target.mp3", AUDIO, peer.trailer);
+    const CString other = WriteMp3("e-other.mp3", AUDIO, peer.trailer);
+    const CString link = PathOf("f-link.mp3");
+    if (!MakeSymlink(target.Bytes(), link.Bytes()))
+        GTEST_SKIP() << "the system makes no symbolic links here";
+    AddFiles({kept, link});
+
+    ASSERT_TRUE(fs::remove(link.Bytes()));
+    ASSERT_TRUE(MakeSymlink(other.Bytes(), link.Bytes()));
+    ApplyToAll(IDC_ARTIST, IDC_ALL_ARTIST, "New");
+
+    EXPECT_EQ(PressAnsweringOk(IDC_WRITE_ALL, 1), std::vector<CString>{"Couldn't write file!"});
+    EXPECT_EQ(ReadBytes(kept), Replaced(Before(peer), 33, "New" + std::string(27, ' ')));
     EXPECT_EQ(ReadBytes(target), Before(peer));
     EXPECT_EQ(ReadBytes(other), Before(peer));
-    EXPECT_EQ(FieldText(IDC_STATUS), "Writing all files...done: 3 failed");
+    EXPECT_EQ(FieldText(IDC_STATUS), "Writing all files...done: 1 failed");
 }
 
 enum class SecondPath { HardLink, LinkedFolder };
@@ -194,14 +212,17 @@ void PrintTo(const SecondPathCase& c, std::ostream* out) {
 class TwoRowsOneFileTest : public PeerTrailerTest,
                            public ::testing::WithParamInterface<SecondPathCase> {
 protected:
-    // A second path of the same file, sorting after the first.
+    // A second path of the same file, sorting after the first; "" where the system makes no
+    // such path.
     CString SecondPathOf(const CString& path) {
         if (GetParam().kind == SecondPath::HardLink) {
             const CString second = PathOf("b.mp3");
-            return link(path, second) == 0 ? second : CString();
+            std::error_code error;
+            fs::create_hard_link(path.Bytes(), second.Bytes(), error);
+            EXPECT_FALSE(error) << error.message();
+            return error ? CString() : second;
         }
-        const CString folder = PathOf("linked");
-        return symlink(m_folder.c_str(), folder) == 0 ? folder + "/a.mp3" : CString();
+        return MakeSymlink(m_folder, PathOf("linked").Bytes()) ? PathOf("linked/a.mp3") : CString();
     }
 
     // The open-file dialog resolves a linked folder, so that row comes in as the list holds it
@@ -219,7 +240,8 @@ TEST_P(TwoRowsOneFileTest, TheLaterRowNeverWritesItsStaleValuesOverTheEdit) {
     const PeerFile& peer = PEER_FILES[0];
     const CString first = WriteMp3("a.mp3", AUDIO, peer.trailer);
     const CString second = SecondPathOf(first);
-    ASSERT_FALSE(second.IsEmpty());
+    if (second.IsEmpty())
+        GTEST_SKIP() << "the system makes no second path of a file here";
     AddBoth(first, second);
     ASSERT_EQ(Paths(), (std::vector<std::string>{first.Bytes(), second.Bytes()}));
     const std::string edited = Replaced(Before(peer), TITLE_AT, "From A" + std::string(24, ' '));

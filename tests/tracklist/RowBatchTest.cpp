@@ -33,6 +33,15 @@ struct BatchCase {
     enum class Expect { CallingThreadOnly, OneAtATime, ManyAtOnce } expect;
 };
 
+// The thread sleeps at least that long. The Windows run-time sleeps whole milliseconds, and none
+// for less than one.
+void SleepAtLeast(std::chrono::microseconds duration) {
+    const auto end = std::chrono::steady_clock::now() + duration;
+    std::this_thread::sleep_for(duration);
+    while (std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+}
+
 class RowBatchCases : public ::testing::TestWithParam<BatchCase> {};
 
 } // namespace
@@ -71,8 +80,7 @@ TEST_P(RowBatchCases, DeliversEachRowOnceInRowOrderAndKeepsOneFilesRowsInOrder) 
                 log.sharedRunning.push_back(++sharedBusy);
             }
             if (param.workMicros > 0 && job.first % param.slowEvery == 0)
-                std::this_thread::sleep_for(
-                    std::chrono::microseconds(param.workMicros + job.first % 7 * 100));
+                SleepAtLeast(std::chrono::microseconds(param.workMicros + job.first % 7 * 100));
             if (job.second)
                 --sharedBusy;
             --log.running;
