@@ -50,14 +50,42 @@ std::optional<ListMoveKey> MoveKeyOf(WPARAM key) {
     }
 }
 
-void SelectRow(HWND list, int row, bool scroll) {
+void SetRowState(HWND list, int row, UINT state) {
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+    item.state = state;
+    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+}
+
+int FocusedRow(HWND list) {
+    return static_cast<int>(
+        SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
+// The one selected row, found without a walk over the rows where it can be: the list's own
+// search walks every row of a long list (under Wine, on each insert into a shown list). The
+// selected row is the focused one, as SelectRow and the list's own clicks and keys leave it.
+int SelectedRow(HWND list) {
+    if (SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0) == 0)
+        return -1;
+    const int focused = FocusedRow(list);
+    if (focused >= 0 &&
+        (SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(focused), LVIS_SELECTED) &
+         LVIS_SELECTED) != 0)
+        return focused;
+    return static_cast<int>(
+        SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+// Only the rows that hold the selection or the focus lose them: clearing every row passes over
+// all of them.
+void SelectRow(HWND list, int row, bool scroll) {
+    for (const int holding : {SelectedRow(list), FocusedRow(list)})
+        if (holding >= 0 && holding != row)
+            SetRowState(list, holding, 0);
     if (row < 0)
         return;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    SetRowState(list, row, LVIS_SELECTED | LVIS_FOCUSED);
     if (scroll)
         SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
 }
@@ -231,8 +259,7 @@ void RedrawNativeRow(NativeWindow list, int row) {
 }
 
 int NativeSelectedRow(NativeWindow list) {
-    return static_cast<int>(
-        SendMessageW(Handle(list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    return SelectedRow(Handle(list));
 }
 
 void SelectNativeRow(NativeWindow list, int row) {
