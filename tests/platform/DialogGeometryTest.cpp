@@ -2,6 +2,11 @@
 #include "tests/platform/TestDialog.h"
 
 #include <cstdlib>
+#include <string>
+
+#ifdef _WIN32
+#include "platform/win32/sys/testing/AccessibleRead.h"
+#endif
 
 namespace {
 
@@ -56,6 +61,10 @@ TEST_F(DialogGeometryTest, CaptionAndControlNumbersComeFromTemplate) {
 
 // A control named by a label of the template carries the label's text without "&" and ":".
 TEST_F(DialogGeometryTest, ControlsCarryTheirLabelsAsAccessibleNames) {
+#ifdef _WIN32
+    if (const std::string missing = AnnotationServiceMissing(); !missing.empty())
+        GTEST_SKIP() << "the system gives controls no names of the program's: " << missing;
+#endif
     CTestDlg& dlg = Open();
     EXPECT_EQ(UiDriver::AccessibleName(dlg, IDC_READONLY), "Read only");
     EXPECT_EQ(UiDriver::AccessibleName(dlg, IDC_LIMITED), "");
