@@ -68,8 +68,9 @@ void ClickListBesideRows(CWnd& dialog, int listId) {
         return;
     const int rows = ListViewRowCount(list);
     const NativeRect client = RectInParent(list);
-    const int below = rows > 0 ? ListViewRowRect(list, rows - 1).bottom + 2 : 0;
-    if (rows == 0 || below >= client.bottom - client.top - 4) {
+    const int below =
+        (rows > 0 ? ListViewRowRect(list, rows - 1).bottom : ListViewRowsTop(list)) + 2;
+    if (below >= client.bottom - client.top - 4) {
         ADD_FAILURE() << "UiDriver: the rows of list " << listId << " leave no room beside them";
         return;
     }

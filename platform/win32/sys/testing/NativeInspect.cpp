@@ -195,6 +195,14 @@ NativeRect ListViewRowRect(NativeWindow list, int row) {
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+int ListViewRowsTop(NativeWindow list) {
+    HWND header = reinterpret_cast<HWND>(SendMessageW(Handle(list), LVM_GETHEADER, 0, 0));
+    RECT rect{};
+    if (header == nullptr || !IsWindowVisible(header) || !GetWindowRect(header, &rect))
+        return 0;
+    return rect.bottom - rect.top;
+}
+
 void SendPaint(NativeWindow window) {
     InvalidateRect(Handle(window), nullptr, TRUE);
     SendMessageW(Handle(window), WM_PAINT, 0, 0);

@@ -51,6 +51,8 @@ int ListViewRowCount(NativeWindow list);
 std::string ListViewCell(NativeWindow list, int row, int column);
 // The row's rectangle in the list's client area.
 NativeRect ListViewRowRect(NativeWindow list, int row);
+// Where the rows of a report list begin in its client area: below its column headings.
+int ListViewRowsTop(NativeWindow list);
 // Marks the whole window as waiting to be painted and sends it WM_PAINT, as the system does (a
 // minimised window has no client area that could wait for painting under Wine).
 void SendPaint(NativeWindow window);
