@@ -26,6 +26,11 @@ TEST_F(WindowTest, ResourcesAreFoundByNumber) {
 // UpdateWindow paints at once: the message map's WM_PAINT handler runs inside the call and can
 // draw an icon there; outside painting a context draws nothing.
 TEST_F(WindowTest, UpdateWindowPaintsThroughMessageMap) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows paints a dialog that is not minimised itself, and lets a window be "
+                    "painted outside its WM_PAINT too; the message map's painting handler runs "
+                    "while the dialog is minimised (Win32IconTest)";
+#endif
     CTestDlg& dlg = Open();
     const int before = dlg.m_paints;
     dlg.UpdateWindow();
