@@ -39,23 +39,8 @@ NativeAnswer ShowNoticeOrNoMoreBoxes(HWND owner, const std::wstring& text,
 
 // The width a title bar needs for the window's caption beside its icon and buttons.
 int CaptionWidth(HWND window) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    metrics.lfCaptionFont.lfWeight = FW_BOLD;
-    HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
-    HDC dc = GetDC(window);
-    HGDIOBJ old = SelectObject(dc, font);
-    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, caption.data(), static_cast<int>(caption.size()))));
-    SIZE text{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    DeleteObject(font);
-    return text.cx + GetSystemMetrics(SM_CXSMICON) + 3 * GetSystemMetrics(SM_CXSIZE) +
-           4 * GetSystemMetrics(SM_CXFRAME);
+    return NativeCaptionExtent(window).cx + GetSystemMetrics(SM_CXSMICON) +
+           3 * GetSystemMetrics(SM_CXSIZE) + 4 * GetSystemMetrics(SM_CXFRAME);
 }
 
 // Widens the box to its caption's width, its controls moved along to stay centred.
@@ -152,6 +137,24 @@ bool IsNativeEnabled(NativeWindow window) {
 
 bool IsNativeMinimized(NativeWindow window) {
     return IsIconic(GetAncestor(Handle(window), GA_ROOT)) != FALSE;
+}
+
+NativeSize NativeCaptionExtent(NativeWindow window) {
+    HWND handle = Handle(window);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    metrics.lfCaptionFont.lfWeight = FW_BOLD;
+    HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC dc = GetDC(handle);
+    HGDIOBJ old = SelectObject(dc, font);
+    const std::wstring caption = Widened(NativeText(window));
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(handle, dc);
+    DeleteObject(font);
+    return {text.cx, text.cy};
 }
 
 NativeSize NativeClientSize(NativeWindow window) {

@@ -25,6 +25,9 @@ bool IsNativeVisible(NativeWindow window);
 bool IsNativeEnabled(NativeWindow window);
 // The top-level window it lies in is minimised.
 bool IsNativeMinimized(NativeWindow window);
+// The caption as the title bar writes it (the caption font, bold), in pixels: its width, and the
+// height of its line.
+NativeSize NativeCaptionExtent(NativeWindow window);
 NativeSize NativeClientSize(NativeWindow window);
 // The window's frame, in pixels of the screen.
 NativeRect NativeFrameOf(NativeWindow window);

@@ -61,25 +61,9 @@ bool IsShownText(HWND child) {
            GetWindowTextLengthW(child) > 0;
 }
 
-SIZE TextExtent(HDC dc, const std::wstring& text) {
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
 // A title bar's icon and buttons take about four lines' height of its font beside the caption.
 bool CaptionFits(HWND box) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    metrics.lfCaptionFont.lfWeight = FW_BOLD;
-    HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
-    HDC dc = GetDC(box);
-    HGDIOBJ old = SelectObject(dc, font);
-    const SIZE caption = TextExtent(dc, Widened(NativeText(box)));
-    SelectObject(dc, old);
-    ReleaseDC(box, dc);
-    DeleteObject(font);
+    const NativeSize caption = NativeCaptionExtent(box);
     RECT window{};
     GetWindowRect(box, &window);
     return window.right - window.left >= caption.cx + 4 * caption.cy;
