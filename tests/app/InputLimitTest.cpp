@@ -11,35 +11,8 @@ namespace {
 
 using InputLimitTest = MainWindowFixture;
 
-struct TypingCase {
-    const char* name;
-    int id;
-    std::string typed;
-    std::string kept;
-};
-
 TEST_F(InputLimitTest, TypingIsLimitedAndFiltered) {
-    const std::string thirty = Repeat("abcde", 6);
-    const std::string eAcute = "\xC3\xA9";
-    const TypingCase cases[] = {
-        {"TrackTakesThreeDigits", IDC_TRACK, "12345", "123"},
-        {"TrackRefusesLetters", IDC_TRACK, "1a-2 b", "12"},
-        {"YearTakesFourDigits", IDC_YEAR, "199912", "1999"},
-        {"YearRefusesLetters", IDC_YEAR, "19x9y", "199"},
-        {"TitleTakesThirty", IDC_TITLE, thirty + "xyz", thirty},
-        {"ArtistTakesThirty", IDC_ARTIST, thirty + "x", thirty},
-        {"AlbumTakesThirty", IDC_ALBUM, thirty + "x", thirty},
-        {"CommentTakesThirty", IDC_COMMENT, thirty + "x", thirty},
-        // 30 accented letters are 60 bytes of UTF-8 but 30 bytes of a trailer.
-        {"LimitCountsCharacters", IDC_TITLE, Repeat(eAcute, 31), Repeat(eAcute, 30)},
-        {"Windows1252LettersPass", IDC_ARTIST, "Caf" + eAcute + " \xE2\x82\xAC",
-         "Caf" + eAcute + " \xE2\x82\xAC"},
-        {"TitleRefusesOmega", IDC_TITLE, "a\xCE\xA9z", "az"},
-        {"CommentRefusesCjk", IDC_COMMENT, "x\xE6\x97\xA5y", "xy"},
-        {"AlbumRefusesEmoji", IDC_ALBUM, "\xF0\x9F\x8E\xB5z", "z"},
-        {"PatternHasNoSmallLimit", IDC_NAME_PATTERN, Repeat("%t", 40), Repeat("%t", 40)},
-    };
-    for (const TypingCase& row : cases) {
+    for (const TypingCase& row : FieldTypingCases()) {
         SCOPED_TRACE(row.name);
         TypeInto(row.id, row.typed.c_str());
         EXPECT_EQ(FieldText(row.id).Bytes(), row.kept);

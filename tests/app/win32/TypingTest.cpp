@@ -1,53 +1,17 @@
-// What typing puts into the real program's edit fields: the tag fields keep to what a trailer
-// holds, in characters, and refuse what Windows-1252 cannot store; the number fields take digits.
+// What typing from another process puts into the real program's edit fields: the same table as
+// the in-process window tests.
 #include "tests/app/win32/ProgramWindow.h"
 
 #include "platform/win32/sys/NativeWindow.h"
 #include "platform/win32/sys/testing/NativeInput.h"
-#include "res/ResourceIds.h"
+#include "tests/app/InputLimitTexts.h"
 
 namespace {
 
 using TypingTest = ProgramWindowTest;
 
-std::string Repeat(const std::string& piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += piece;
-    return text;
-}
-
-struct TypingCase {
-    const char* name;
-    int id;
-    std::string typed;
-    std::string kept;
-};
-
 TEST_F(TypingTest, FieldsKeepToTheirLimitsAndCharacters) {
-    const std::string thirty = Repeat("abcde", 6);
-    const std::string eAcute = "\xC3\xA9";
-    const TypingCase cases[] = {
-        {"TrackTakesThreeDigits", IDC_TRACK, "12345", "123"},
-        {"TrackRefusesLetters", IDC_TRACK, "1a-2 b", "12"},
-        {"YearTakesFourDigits", IDC_YEAR, "199912", "1999"},
-        {"YearRefusesLetters", IDC_YEAR, "19x9y", "199"},
-        {"TitleTakesThirty", IDC_TITLE, thirty + "xyz", thirty},
-        {"ArtistTakesThirty", IDC_ARTIST, thirty + "x", thirty},
-        {"AlbumTakesThirty", IDC_ALBUM, thirty + "x", thirty},
-        {"CommentTakesThirty", IDC_COMMENT, thirty + "x", thirty},
-        // Thirty accented letters are sixty bytes of UTF-8 and thirty of a trailer.
-        {"LimitCountsCharacters", IDC_TITLE, Repeat(eAcute, 31), Repeat(eAcute, 30)},
-        {"Windows1252LettersPass", IDC_ARTIST, "Caf" + eAcute + " \xE2\x82\xAC",
-         "Caf" + eAcute + " \xE2\x82\xAC"},
-        {"TitleRefusesOmega", IDC_TITLE, "a\xCE\xA9z", "az"},
-        {"CommentRefusesCjk", IDC_COMMENT, "x\xE6\x97\xA5y", "xy"},
-        // Two UTF-16 units, typed as two characters.
-        {"AlbumRefusesEmoji", IDC_ALBUM, "\xF0\x9F\x8E\xB5z", "z"},
-        {"PatternHasNoSmallLimit", IDC_NAME_PATTERN, Repeat("%t", 40), Repeat("%t", 40)},
-        {"PathTakesNoTyping", IDC_PATH, "x", ""},
-    };
-    for (const TypingCase& row : cases) {
+    for (const TypingCase& row : FieldTypingCases()) {
         SCOPED_TRACE(row.name);
         SetNativeText(Control(row.id), "");
         TypeText(Control(row.id), row.typed);
