@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef _WIN32
+#include "platform/win32/sys/testing/AccessibleRead.h"
+#endif
+
 namespace {
 
 using TemplateTest = MainWindowFixture;
@@ -83,6 +87,10 @@ TEST_F(TemplateTest, ListClicksAndKeyMovesAreRouted) {
 }
 
 TEST_F(TemplateTest, ControlsCarryTheirAccessibleNames) {
+#ifdef _WIN32
+    if (const std::string why = WineShowsNoAccessibleNames(); !why.empty())
+        GTEST_SKIP() << why;
+#endif
     for (const auto& [id, name] : kMainWindowNames)
         EXPECT_EQ(UiDriver::AccessibleName(Dlg(), id), name) << "control " << id;
 }

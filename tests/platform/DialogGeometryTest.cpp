@@ -62,8 +62,8 @@ TEST_F(DialogGeometryTest, CaptionAndControlNumbersComeFromTemplate) {
 // A control named by a label of the template carries the label's text without "&" and ":".
 TEST_F(DialogGeometryTest, ControlsCarryTheirLabelsAsAccessibleNames) {
 #ifdef _WIN32
-    if (const std::string missing = AnnotationServiceMissing(); !missing.empty())
-        GTEST_SKIP() << "the system gives controls no names of the program's: " << missing;
+    if (const std::string why = WineShowsNoAccessibleNames(); !why.empty())
+        GTEST_SKIP() << why;
 #endif
     CTestDlg& dlg = Open();
     EXPECT_EQ(UiDriver::AccessibleName(dlg, IDC_READONLY), "Read only");

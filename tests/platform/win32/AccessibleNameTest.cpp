@@ -7,7 +7,6 @@
 #include "platform/win32/sys/testing/AccessibleRead.h"
 #include "platform/win32/sys/testing/NativeInput.h"
 #include "platform/win32/sys/testing/NativeInspect.h"
-#include "platform/win32/sys/testing/Wine.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 #include "tests/common/MainWindowNames.h"
@@ -22,11 +21,8 @@ namespace {
 class Win32AccessibleNameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Wine 8's oleacc makes the service, but its SetHwndPropStr and SetHwndPropServer are
-        // stubs that give E_NOTIMPL: nothing set can be read back there.
-        const std::string missing = AnnotationServiceMissing();
-        if (RunsUnderWine() && !missing.empty())
-            GTEST_SKIP() << "Wine has no annotation service for accessible names: " << missing;
+        if (const std::string why = WineShowsNoAccessibleNames(); !why.empty())
+            GTEST_SKIP() << why;
         AfxSetResourceHandle(&g_resources);
         ASSERT_TRUE(m_dialog.Create());
     }

@@ -2,6 +2,7 @@
 
 #include "platform/win32/sys/NativeHandle.h"
 #include "platform/win32/sys/Utf16.h"
+#include "platform/win32/sys/testing/Wine.h"
 
 #include <windows.h>
 
@@ -94,6 +95,13 @@ std::string AnnotationServiceMissing() {
     DestroyWindow(probe);
     services->Release();
     return FAILED(named) ? Failure("IAccPropServices::SetHwndPropStr", named) : std::string();
+}
+
+std::string WineShowsNoAccessibleNames() {
+    if (!RunsUnderWine())
+        return "";
+    const std::string missing = AnnotationServiceMissing();
+    return missing.empty() ? "" : "Wine has no annotation service for accessible names: " + missing;
 }
 
 std::string ReadAccessibleName(NativeWindow control) {

@@ -11,6 +11,10 @@
 // "" when the system's annotation service takes a control's name (IAccPropServices::
 // SetHwndPropStr on a window of its own); else what failed, with the system's error code.
 std::string AnnotationServiceMissing();
+// Why the accessible names the layer gives cannot be read back here, for a skip on Wine only:
+// Wine 8's oleacc makes the annotation service, but its SetHwndPropStr and SetHwndPropServer are
+// stubs that give E_NOTIMPL. "" on Windows, and under a Wine whose service works.
+std::string WineShowsNoAccessibleNames();
 // The name and the description the control gives for itself (CHILDID_SELF); "" for none.
 std::string ReadAccessibleName(NativeWindow control);
 std::string ReadAccessibleDescription(NativeWindow control);
