@@ -101,19 +101,18 @@ std::string SentText(NativeWindow window) {
 
 namespace {
 
-struct DialogSearch {
+struct TopLevelSearch {
     DWORD process;
-    HWND except;
+    const std::function<bool(NativeWindow)>& wanted;
     HWND found;
 };
 
 // Stops the walk over the top-level windows at the first one the search looks for.
-BOOL CALLBACK StopAtDialog(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<DialogSearch*>(context);
+BOOL CALLBACK StopAtWanted(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<TopLevelSearch*>(context);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != search.process || window == search.except || !IsWindowVisible(window) ||
-        ClassNameOf(window) != "#32770")
+    if (process != search.process || !IsWindowVisible(window) || !search.wanted(window))
         return TRUE;
     search.found = window;
     return FALSE;
@@ -121,10 +120,17 @@ BOOL CALLBACK StopAtDialog(HWND window, LPARAM context) {
 
 } // namespace
 
-NativeWindow VisibleDialogOf(unsigned long processId, NativeWindow except) {
-    DialogSearch search{processId, Handle(except), nullptr};
-    EnumWindows(StopAtDialog, reinterpret_cast<LPARAM>(&search));
+NativeWindow VisibleTopLevelOf(unsigned long processId,
+                               const std::function<bool(NativeWindow)>& wanted) {
+    TopLevelSearch search{processId, wanted, nullptr};
+    EnumWindows(StopAtWanted, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+NativeWindow VisibleDialogOf(unsigned long processId, NativeWindow except) {
+    return VisibleTopLevelOf(processId, [except](NativeWindow window) {
+        return window != except && ClassNameOf(Handle(window)) == "#32770";
+    });
 }
 
 // The explorer-style dialog's name field is an edit, or an edit inside a combo box.

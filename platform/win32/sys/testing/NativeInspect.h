@@ -26,6 +26,10 @@ NativeWindow ControlOf(NativeWindow dialog, int id);
 // the system keeps only the text the window was made or last set with, not what was typed into
 // it since. "" when the window does not answer within five seconds.
 std::string SentText(NativeWindow window);
+// The first visible top-level window of the process for which `wanted` is true; nullptr when
+// there is none.
+NativeWindow VisibleTopLevelOf(unsigned long processId,
+                               const std::function<bool(NativeWindow)>& wanted);
 // The first visible dialog ("#32770") among the top-level windows of the process, other than
 // `except`; nullptr when there is none.
 NativeWindow VisibleDialogOf(unsigned long processId, NativeWindow except);

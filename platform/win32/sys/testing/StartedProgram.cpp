@@ -36,23 +36,6 @@ std::wstring CommandLineOf(const std::string& executable,
     return line;
 }
 
-struct TopLevelSearch {
-    DWORD process;
-    std::string captionStart;
-    HWND found;
-};
-
-BOOL CALLBACK StopAtCaption(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<TopLevelSearch*>(context);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != search.process || !IsWindowVisible(window) ||
-        !SentText(window).starts_with(search.captionStart))
-        return TRUE;
-    search.found = window;
-    return FALSE;
-}
-
 } // namespace
 
 StartedProgram::StartedProgram(const std::string& executable,
@@ -81,10 +64,13 @@ StartedProgram::~StartedProgram() {
 
 NativeWindow StartedProgram::WaitForWindow(const std::string& captionStart,
                                            unsigned seconds) const {
-    TopLevelSearch search{m_processId, captionStart, nullptr};
-    WaitUntil([&] { return !EnumWindows(StopAtCaption, reinterpret_cast<LPARAM>(&search)); },
+    const auto captioned = [&captionStart](NativeWindow window) {
+        return SentText(window).starts_with(captionStart);
+    };
+    NativeWindow window = nullptr;
+    WaitUntil([&] { return (window = VisibleTopLevelOf(m_processId, captioned)) != nullptr; },
               seconds);
-    return search.found;
+    return window;
 }
 
 NativeWindow StartedProgram::WaitForDialog(NativeWindow except, unsigned seconds) const {
