@@ -1,6 +1,7 @@
 // The program's start-up and end on Windows.
 #include "platform/WinApp.h"
 
+#include "platform/win32/WinMain.h"
 #include "platform/win32/sys/NativeWindow.h"
 
 void AfxPostQuitMessage(int nExitCode) {
@@ -21,4 +22,12 @@ int AfxWinMain(int argc, char** argv) {
         return RunNativeMessagesUntilQuit();
     // A start-up that ended at once may have asked for its exit code (a refused command line).
     return TakeNativeQuit();
+}
+
+int AfxWinMainWithArguments(std::vector<std::string> line) {
+    std::vector<char*> argv;
+    for (std::string& argument : line)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return AfxWinMain(static_cast<int>(line.size()), argv.data());
 }

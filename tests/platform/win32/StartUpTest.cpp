@@ -2,6 +2,7 @@
 // application object, and the process ends with the code of the quit request, also when the
 // start-up ended without a window.
 #include "platform/WinApp.h"
+#include "platform/win32/WinMain.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +24,12 @@ private:
     int m_quitCode; // -1: no quit request
 };
 
-// AfxWinMain for the application object that exists now.
-int RunWithArguments(std::vector<std::string> line) {
-    std::vector<char*> argv;
-    for (std::string& argument : line)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    return AfxWinMain(static_cast<int>(line.size()), argv.data());
-}
-
 TEST(Win32StartUp, ArgumentsReachTheApplicationAsGiven) {
     StartingApp app(0);
     const std::vector<std::string> given = {"Z:\\music\\caf\xC3\xA9 \xE2\x98\x83", "--", "-x"};
     std::vector<std::string> line = {"Z:\\app\\brisktune.exe"};
     line.insert(line.end(), given.begin(), given.end());
-    EXPECT_EQ(RunWithArguments(line), 0);
+    EXPECT_EQ(AfxWinMainWithArguments(line), 0);
     ASSERT_EQ(app.m_arguments.size(), given.size());
     for (std::size_t i = 0; i < given.size(); ++i)
         EXPECT_EQ(app.m_arguments[i].Bytes(), given[i]);
@@ -49,7 +41,7 @@ TEST(Win32StartUp, EndsWithTheQuitRequestsCode) {
     for (const int code : {2, 0, -1}) {
         SCOPED_TRACE(code);
         StartingApp app(code);
-        EXPECT_EQ(RunWithArguments({"brisktune.exe"}), code < 0 ? 0 : code);
+        EXPECT_EQ(AfxWinMainWithArguments({"brisktune.exe"}), code < 0 ? 0 : code);
     }
 }
 
