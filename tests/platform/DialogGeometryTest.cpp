@@ -70,7 +70,6 @@ TEST_F(DialogGeometryTest, ControlsCarryTheirLabelsAsAccessibleNames) {
     EXPECT_EQ(UiDriver::AccessibleName(dlg, IDC_LIMITED), "");
 }
 
-// A dialog whose template is missing does not open.
 // A wrapping label shows only the lines that fit its height whole: nearly two lines' height shows
 // the first line alone, with no sliver of the second below it.
 TEST_F(DialogGeometryTest, LabelsShowOnlyWholeLines) {
@@ -91,6 +90,7 @@ TEST_F(DialogGeometryTest, CutLabelsAreFound) {
               std::vector<CString>(4, "one two three four five six seven eight nine ten"));
 }
 
+// A dialog whose template is missing does not open.
 TEST_F(DialogGeometryTest, MissingTemplateOpensNothing) {
     CTestDlg missing(999);
     EXPECT_FALSE(missing.Create());
