@@ -8,7 +8,8 @@
 // user's profile folder.
 std::string AfxHomeFolder();
 // Where programs keep state between runs: $XDG_STATE_HOME when it is an absolute path, else
-// ~/.local/state. On Windows the user's local application data (%LOCALAPPDATA%).
+// ~/.local/state. On Windows %LOCALAPPDATA% when it is an absolute path, else the known folder
+// of the user's local application data.
 std::string AfxStateHome();
 // This program's own folder in AfxStateHome: "brisktune"; on Windows "Brisktune". It may not
 // exist yet.

@@ -1,7 +1,8 @@
 // On Windows the folder the open-file dialog opens in is remembered in
-// %LOCALAPPDATA%\Brisktune\last-folder. These tests use that file of the user running them and put
-// its bytes back after each test.
+// %LOCALAPPDATA%\Brisktune\last-folder. These tests point %LOCALAPPDATA% at a folder of their own
+// process first, so the user's remembered folder stays as it was.
 #include "platform/UserFolders.h"
+#include "platform/win32/sys/testing/StateFolder.h"
 #include "tests/common/ScratchFolder.h"
 #include "tracklist/LastFolder.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr const char* MISSING = "<missing>"; // what ReadBytes gives for no file
-
 std::string StateFile() {
     return AfxProgramStateFolder() + "\\last-folder";
 }
@@ -23,16 +22,10 @@ class LastFolderWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(m_scratch.Path().empty());
+        RedirectStateFolder();
         std::error_code error;
         std::filesystem::create_directories(AfxProgramStateFolder(), error);
         std::remove(StateFile().c_str());
-    }
-    void TearDown() override {
-        std::remove((StateFile() + ".new").c_str());
-        if (m_saved == MISSING)
-            std::remove(StateFile().c_str());
-        else
-            WriteBytes(StateFile(), m_saved);
     }
 
     // Where the dialog opens without a folder of its own: the music folder, else home.
@@ -42,9 +35,17 @@ protected:
         return std::filesystem::is_directory(music, error) ? music : AfxHomeFolder();
     }
 
-    const std::string m_saved = ReadBytes(StateFile());
     ScratchFolder m_scratch;
 };
+
+// %LOCALAPPDATA% names the state's folder: the tests' own one in the temporary folder, not the
+// user's.
+TEST_F(LastFolderWindowsTest, StateFolderIsTheOneLocalAppDataNames) {
+    const std::filesystem::path state = AfxStateHome();
+    EXPECT_EQ((state.parent_path() / "").lexically_normal(),
+              (std::filesystem::temp_directory_path() / "").lexically_normal())
+        << AfxStateHome();
+}
 
 // Remembered by its bytes, in the program's folder under the local application data, nothing
 // left beside it; the next run opens there.

@@ -1,6 +1,7 @@
 // The user's folders on Windows: the system's known folders.
 #include "platform/UserFolders.h"
 
+#include "platform/FolderListing.h"
 #include "platform/win32/sys/Utf16.h"
 
 #include <windows.h>
@@ -21,6 +22,16 @@ std::string KnownFolder(REFKNOWNFOLDERID id) {
     return folder;
 }
 
+// The variable's value when it is an absolute path, else "".
+std::string AbsoluteFromEnvironment(const wchar_t* name) {
+    wchar_t value[32768];
+    const DWORD length = GetEnvironmentVariableW(name, value, sizeof value / sizeof value[0]);
+    if (length == 0 || length >= sizeof value / sizeof value[0])
+        return std::string();
+    const std::string path = NarrowUtf16(value);
+    return IsAbsolutePath(path) ? path : std::string();
+}
+
 } // namespace
 
 std::string AfxHomeFolder() {
@@ -28,7 +39,8 @@ std::string AfxHomeFolder() {
 }
 
 std::string AfxStateHome() {
-    return KnownFolder(FOLDERID_LocalAppData);
+    const std::string named = AbsoluteFromEnvironment(L"LOCALAPPDATA");
+    return named.empty() ? KnownFolder(FOLDERID_LocalAppData) : named;
 }
 
 std::string AfxProgramStateFolder() {

@@ -4,6 +4,7 @@
 #include "platform/win32/sys/Utf16.h"
 #include "platform/win32/sys/testing/BoundedWait.h"
 #include "platform/win32/sys/testing/NativeInspect.h"
+#include "platform/win32/sys/testing/StateFolder.h"
 
 #include <windows.h>
 
@@ -40,6 +41,7 @@ std::wstring CommandLineOf(const std::string& executable,
 
 StartedProgram::StartedProgram(const std::string& executable,
                                const std::vector<std::string>& arguments) {
+    RedirectStateFolder(); // the started program inherits it
     std::wstring line = CommandLineOf(executable, arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

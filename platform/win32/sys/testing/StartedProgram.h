@@ -11,8 +11,8 @@
 
 class StartedProgram {
 public:
-    // Starts the executable (UTF-8 path) with these arguments; Started() is false when Windows
-    // refused to start it.
+    // Starts the executable (UTF-8 path) with these arguments, its state folder the test
+    // process's own (RedirectStateFolder); Started() is false when Windows refused to start it.
     StartedProgram(const std::string& executable, const std::vector<std::string>& arguments);
     // Ends the program if it still runs, so that no test leaves one behind.
     ~StartedProgram();
