@@ -1,5 +1,5 @@
 // The real program's about box, from the About button and from the system menu's entry: the
-// template's caption and texts, closed by its OK button, and the main window goes on.
+// template's caption, texts and size, closed by its OK button, and the main window goes on.
 #include "tests/app/win32/ProgramWindow.h"
 
 #include "platform/win32/sys/NativeWindow.h"
@@ -16,8 +16,12 @@ struct OpenCase {
 
 class AboutBoxTest : public ProgramWindowTest, public ::testing::WithParamInterface<OpenCase> {};
 
-TEST_P(AboutBoxTest, ShowsTheTemplatesTextsAndClosesWithOk) {
+TEST_P(AboutBoxTest, ShowsTheTemplateAtItsSizeAndClosesWithOk) {
     GetParam().open(m_window);
+    NativeWindow box = m_program.WaitForDialog(m_window);
+    ASSERT_NE(box, nullptr);
+    const TemplateMapping mapping(g_aboutBoxTemplate);
+    EXPECT_TRUE(mapping.HasTemplateSize(box));
     const Shown shown = Answer(IDOK);
     EXPECT_EQ(shown.caption, g_aboutBoxTemplate.caption);
     for (const ControlTemplate& control : g_aboutBoxTemplate.controls)

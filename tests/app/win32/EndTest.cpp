@@ -1,5 +1,5 @@
 // The real program ends with exit code 0 when its Quit button is pressed and when its close box
-// is, and its about box opens from the About button and from the system menu's entry.
+// is, and not on Escape or Enter: it has no Cancel or OK to press.
 #include "tests/app/win32/ProgramWindow.h"
 
 #include "platform/win32/sys/NativeWindow.h"
@@ -32,5 +32,20 @@ std::string CaseName(const ::testing::TestParamInfo<WayCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealProgram, EndTest, ::testing::ValuesIn(END_WAYS), CaseName);
+
+using KeyTest = ProgramWindowTest;
+
+// Posted messages are handled in turn: once the about box that the click after the keys opens is
+// there, the keys were handled, and the program still runs.
+TEST_F(KeyTest, EscapeAndEnterDoNotEndTheProgram) {
+    constexpr unsigned ESCAPE = 0x1B, ENTER = 0x0D;
+    for (const int id : {IDC_TRACK, IDC_TITLE, IDC_ADD_FILES, IDC_FILE_LIST, IDC_NAME_PATTERN}) {
+        PostKeyStroke(Control(id), ESCAPE);
+        PostKeyStroke(Control(id), ENTER);
+    }
+    Click(IDC_ABOUT);
+    EXPECT_EQ(Answer(IDOK).caption, g_aboutBoxTemplate.caption);
+    EXPECT_FALSE(m_program.WaitForExit(0).has_value());
+}
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/app/win32/ProgramWindow.h"
 
+#include "platform/win32/NativeTemplate.h"
 #include "platform/win32/sys/NativeWindow.h"
 #include "platform/win32/sys/testing/BoundedWait.h"
 #include "platform/win32/sys/testing/NativeInput.h"
@@ -37,6 +38,25 @@ bool Shown::Shows(const std::string& text) const {
 
 std::string ProgramPath() {
     return WindowsPathOfBuildPath(BRISKTUNE_EXECUTABLE);
+}
+
+TemplateMapping::TemplateMapping(const DialogTemplate& dialogTemplate)
+    : m_template(dialogTemplate),
+      m_dialog(CreateNativeDialog(NativeDialogOf(dialogTemplate), nullptr)) {}
+
+TemplateMapping::~TemplateMapping() {
+    if (m_dialog != nullptr)
+        DestroyNative(m_dialog);
+}
+
+NativeRect TemplateMapping::Pixels(int x, int y, int cx, int cy) const {
+    return DialogUnitsOf(m_dialog, x, y, cx, cy);
+}
+
+bool TemplateMapping::HasTemplateSize(NativeWindow window) const {
+    const NativeRect size = Pixels(0, 0, m_template.cx, m_template.cy);
+    const NativeSize client = NativeClientSize(window);
+    return client.cx == size.right && client.cy == size.bottom;
 }
 
 ProgramWindowTest::ProgramWindowTest() : m_program(ProgramPath(), {}) {}

@@ -3,6 +3,8 @@
 // as a user drives it: clicks and keys posted to its controls, its boxes and its file dialog
 // answered, its texts and list cells read from outside.
 
+#include "platform/Resource.h"
+#include "platform/win32/sys/testing/NativeInspect.h"
 #include "platform/win32/sys/testing/StartedProgram.h"
 #include "tests/common/ScratchFolder.h"
 
@@ -55,3 +57,23 @@ private:
 
 // The program under test.
 std::string ProgramPath();
+
+// A template's dialog units in pixels as Windows maps them for its font. Windows maps them only
+// for a dialog of the calling process: a dialog of the same template is made here, with the same
+// font on the same system, and never shown.
+class TemplateMapping {
+public:
+    explicit TemplateMapping(const DialogTemplate& dialogTemplate);
+    ~TemplateMapping();
+    TemplateMapping(const TemplateMapping&) = delete;
+    TemplateMapping& operator=(const TemplateMapping&) = delete;
+
+    bool IsMade() const { return m_dialog != nullptr; }
+    NativeRect Pixels(int x, int y, int cx, int cy) const;
+    // True when the window's client area is the template's size.
+    bool HasTemplateSize(NativeWindow window) const;
+
+private:
+    const DialogTemplate& m_template;
+    NativeWindow m_dialog;
+};

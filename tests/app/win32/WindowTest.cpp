@@ -2,7 +2,6 @@
 // every control at its template's place, and the Tab order.
 #include "tests/app/win32/ProgramWindow.h"
 
-#include "platform/win32/NativeTemplate.h"
 #include "platform/win32/sys/NativeWindow.h"
 #include "platform/win32/sys/testing/BoundedWait.h"
 #include "platform/win32/sys/testing/NativeInput.h"
@@ -14,24 +13,15 @@
 
 namespace {
 
-// Windows maps dialog units to pixels only for a dialog of the calling process: the mapping comes
-// from a dialog of the same template made here, with the same font on the same system.
 class WindowTest : public ProgramWindowTest {
 protected:
     void SetUp() override {
         ProgramWindowTest::SetUp();
-        m_mapping = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
-        ASSERT_NE(m_mapping, nullptr);
+        ASSERT_TRUE(m_mapping.IsMade());
     }
-    void TearDown() override {
-        DestroyNative(m_mapping);
-        ProgramWindowTest::TearDown();
-    }
-    NativeRect Pixels(int x, int y, int cx, int cy) const {
-        return DialogUnitsOf(m_mapping, x, y, cx, cy);
-    }
+    NativeRect Pixels(int x, int y, int cx, int cy) const { return m_mapping.Pixels(x, y, cx, cy); }
 
-    NativeWindow m_mapping = nullptr;
+    const TemplateMapping m_mapping{g_mainWindowTemplate};
 };
 
 TEST_F(WindowTest, ShowsTheTemplatesCaption) {
@@ -39,12 +29,9 @@ TEST_F(WindowTest, ShowsTheTemplatesCaption) {
 }
 
 TEST_F(WindowTest, ClientAreaIsTheTemplatesSizeInDialogUnits) {
-    const NativeRect size = Pixels(0, 0, g_mainWindowTemplate.cx, g_mainWindowTemplate.cy);
-    const NativeSize client = NativeClientSize(m_window);
-    EXPECT_EQ(client.cx, size.right);
-    EXPECT_EQ(client.cy, size.bottom);
+    EXPECT_TRUE(m_mapping.HasTemplateSize(m_window));
     // Not the same pixels by chance of a scale: the mapping is the system's for the font.
-    EXPECT_NE(size.right, g_mainWindowTemplate.cx);
+    EXPECT_NE(Pixels(0, 0, g_mainWindowTemplate.cx, 0).right, g_mainWindowTemplate.cx);
 }
 
 // Every control at its template's place, mapped as in every native dialog: position and size
