@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,20 @@ struct LastList {
 
 LRESULT CALLBACK VirtualListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR rows);
+
+// The tip a list shows over a cell whose text it cuts: made when first needed, destroyed with the
+// list.
+struct CellTip {
+    HWND tip = nullptr;
+    int row = -1, column = -1; // the cell under the mouse, -1 for none
+    std::wstring text;
+};
+
+// What a virtual list keeps beside the layer's rows.
+struct VirtualList {
+    NativeListRows* rows;
+    CellTip cellTip;
+};
 
 std::optional<ListMoveKey> MoveKeyOf(WPARAM key) {
     for (const int modifier : {VK_SHIFT, VK_CONTROL, VK_MENU})
@@ -136,9 +151,128 @@ LRESULT LeftButtonDown(HWND list, WPARAM wParam, LPARAM lParam) {
     return DefSubclassProc(list, WM_LBUTTONDOWN, wParam, lParam);
 }
 
+// The list leaves this much room either side of a cell's text.
+constexpr int CELL_TEXT_MARGIN = 6;
+constexpr UINT_PTR CELL_TIP_TIMER = 0x7469;
+
+TTTOOLINFOW CellTool(HWND list) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = list;
+    return tool;
+}
+
+HWND CellTipWindow(HWND list, CellTip& cellTip) {
+    if (cellTip.tip != nullptr)
+        return cellTip.tip;
+    cellTip.tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                  WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0, list,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    TTTOOLINFOW tool = CellTool(list);
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(cellTip.tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return cellTip.tip;
+}
+
+RECT CellLabel(HWND list, int row, int column) {
+    RECT cell{};
+    cell.top = column;
+    cell.left = LVIR_LABEL;
+    SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&cell));
+    return cell;
+}
+
+// Measured with the list's own font.
+bool IsCut(HWND list, const RECT& label, const std::wstring& text) {
+    const auto width = static_cast<int>(
+        SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    return width + 2 * CELL_TEXT_MARGIN > label.right - label.left;
+}
+
+void HideCellTip(HWND list, CellTip& cellTip) {
+    KillTimer(list, CELL_TIP_TIMER);
+    cellTip.row = cellTip.column = -1;
+    if (cellTip.tip == nullptr)
+        return;
+    TTTOOLINFOW tool = CellTool(list);
+    SendMessageW(cellTip.tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
+// Once the mouse has rested on a cut cell, its whole text shows just below the cell.
+void ShowCellTip(HWND list, CellTip& cellTip, const NativeListRows& rows) {
+    KillTimer(list, CELL_TIP_TIMER);
+    if (cellTip.row < 0 || cellTip.row >= rows.RowTotal())
+        return;
+    WidenUtf8(rows.CellText(cellTip.row, cellTip.column).c_str(), cellTip.text);
+    const RECT label = CellLabel(list, cellTip.row, cellTip.column);
+    if (!IsCut(list, label, cellTip.text))
+        return;
+    HWND tip = CellTipWindow(list, cellTip);
+    TTTOOLINFOW tool = CellTool(list);
+    tool.lpszText = cellTip.text.data();
+    SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    POINT below{label.left, label.bottom + 2};
+    ClientToScreen(list, &below);
+    SendMessageW(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(below.x, below.y));
+    SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+// A move onto another cell hides the tip and waits for the mouse to rest there; leaving the
+// list is reported, to hide the tip then.
+void FollowMouse(HWND list, CellTip& cellTip, LPARAM lParam) {
+    LVHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    SendMessageW(list, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    if (hit.iItem == cellTip.row && hit.iSubItem == cellTip.column)
+        return;
+    HideCellTip(list, cellTip);
+    if (hit.iItem < 0)
+        return;
+    cellTip.row = hit.iItem;
+    cellTip.column = hit.iSubItem;
+    TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, list, 0};
+    TrackMouseEvent(&leave);
+    const auto rest = static_cast<UINT>(
+        SendMessageW(CellTipWindow(list, cellTip), TTM_GETDELAYTIME, TTDT_INITIAL, 0));
+    SetTimer(list, CELL_TIP_TIMER, rest, nullptr);
+}
+
+// The messages that move the tip's cell or take the mouse or keyboard elsewhere.
+bool FollowForCellTip(HWND list, VirtualList& virtualList, UINT message, WPARAM wParam,
+                      LPARAM lParam) {
+    CellTip& cellTip = virtualList.cellTip;
+    switch (message) {
+    case WM_MOUSEMOVE:
+        FollowMouse(list, cellTip, lParam);
+        return false;
+    case WM_TIMER:
+        if (wParam != CELL_TIP_TIMER)
+            return false;
+        ShowCellTip(list, cellTip, *virtualList.rows);
+        return true;
+    case WM_MOUSELEAVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_KEYDOWN:
+    case WM_KILLFOCUS:
+        HideCellTip(list, cellTip);
+        return false;
+    default:
+        return false;
+    }
+}
+
 LRESULT CALLBACK VirtualListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR data) {
-    auto* rows = reinterpret_cast<NativeListRows*>(data);
+    auto* virtualList = reinterpret_cast<VirtualList*>(data);
+    NativeListRows* rows = virtualList->rows;
+    if (FollowForCellTip(list, *virtualList, message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_KEYDOWN:
         if (const std::optional<ListMoveKey> key = MoveKeyOf(wParam))
@@ -152,7 +286,10 @@ LRESULT CALLBACK VirtualListProc(HWND list, UINT message, WPARAM wParam, LPARAM 
         if (g_lastList.list == list)
             g_lastList = {};
         RemoveWindowSubclass(list, VirtualListProc, SUBCLASS_ID);
+        if (virtualList->cellTip.tip != nullptr)
+            DestroyWindow(virtualList->cellTip.tip);
         delete rows;
+        delete virtualList;
         return DefSubclassProc(list, message, wParam, lParam);
     default:
         return DefSubclassProc(list, message, wParam, lParam);
@@ -209,7 +346,7 @@ LRESULT CALLBACK ListOwnerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 void AttachNativeListRows(NativeWindow list, NativeListRows* rows) {
     SetWindowSubclass(Handle(list), VirtualListProc, SUBCLASS_ID,
-                      reinterpret_cast<DWORD_PTR>(rows));
+                      reinterpret_cast<DWORD_PTR>(new VirtualList{rows, {}}));
     SetWindowSubclass(GetParent(Handle(list)), ListOwnerProc, SUBCLASS_ID, 0);
     SendMessageW(Handle(list), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
                  LVS_EX_FULLROWSELECT);
@@ -220,10 +357,10 @@ NativeListRows* NativeListRowsOf(NativeWindow list) {
         return nullptr;
     if (g_lastList.list == Handle(list))
         return g_lastList.rows;
-    DWORD_PTR rows = 0;
-    if (!GetWindowSubclass(Handle(list), VirtualListProc, SUBCLASS_ID, &rows))
+    DWORD_PTR data = 0;
+    if (!GetWindowSubclass(Handle(list), VirtualListProc, SUBCLASS_ID, &data))
         return nullptr;
-    g_lastList = {Handle(list), reinterpret_cast<NativeListRows*>(rows)};
+    g_lastList = {Handle(list), reinterpret_cast<VirtualList*>(data)->rows};
     return g_lastList.rows;
 }
 

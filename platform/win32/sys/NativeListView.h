@@ -6,6 +6,8 @@
 // The list tells the layer of a mouse click (NM_CLICK, after the selection changed; a click beside
 // the rows selects none) and of a key press that selected another row (LVN_ITEMCHANGED, sent by
 // the list itself); the native LVN_ITEMCHANGED of every other selection change stays inside.
+//
+// A cell whose text the list cuts shows its whole text in a tool tip once the mouse rests on it.
 
 #include "platform/win32/sys/NativeDialog.h"
 

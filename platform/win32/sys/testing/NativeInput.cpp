@@ -356,8 +356,13 @@ std::string HoverListCell(NativeWindow list, int row, int column) {
     cell.left = LVIR_LABEL;
     SendMessageW(window, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
                  reinterpret_cast<LPARAM>(&cell));
-    PostMessageW(window, WM_MOUSEMOVE, 0,
-                 MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    POINT centre{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+    // The pointer itself rests there too: the list watches for it leaving.
+    ClientToScreen(window, &centre);
+    SetCursorPos(centre.x, centre.y);
+    // The move is the list's before any tip is read: a tip of the cell before may still show.
+    HandleWaitingMessages();
     HandleInputUntil([](NativeWindow shown) { return !ShownTipText(shown).empty(); }, list, 1000);
     return ShownTipText(list);
 }
