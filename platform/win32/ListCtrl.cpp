@@ -9,8 +9,8 @@
 
 namespace {
 
-// The rows of one list, and while a batch is open, the row that stays selected: the native list
-// shows the rows of before the batch until it ends.
+// The rows of one list, and while a batch is open or changed rows wait to be shown (stale), the
+// row that stays selected: the native list shows the rows of before until then.
 class ListState final : public NativeListRows {
 public:
     explicit ListState(bool sorted) : rows(sorted, FoldNativeCase) {}
@@ -23,9 +23,14 @@ public:
         });
     }
     int RowTotal() const override { return rows.RowCount(); }
+    void ShowStaleRows(NativeWindow list) override;
+    bool Deferred() const { return batch || stale; }
 
     ListRows rows;
     bool batch = false;
+    // Rows inserted outside a batch wait to be shown: setting the native count on each insert
+    // costs a long list much (under Wine about 7 ms each).
+    bool stale = false;
     const ListRow* selectedInBatch = nullptr;
 };
 
@@ -40,7 +45,7 @@ ListState* StateOf(HWND list) {
 }
 
 int SelectedRow(HWND list, const ListState& state) {
-    if (!state.batch)
+    if (!state.Deferred())
         return NativeSelectedRow(list);
     return state.selectedInBatch ? state.rows.IndexOfRow(state.selectedInBatch) : -1;
 }
@@ -54,6 +59,23 @@ const ListRow* SelectedRowItself(HWND list, const ListState& state) {
 void ShowRows(HWND list, const ListState& state, const ListRow* selected) {
     SetNativeRowCount(list, state.rows.RowCount());
     SelectNativeRow(list, selected ? state.rows.IndexOfRow(selected) : -1);
+}
+
+// Before the rows change outside a batch: they are shown once the list is next used.
+void DeferShowingRows(HWND list, ListState& state) {
+    if (state.Deferred())
+        return;
+    state.selectedInBatch = SelectedRowItself(list, state);
+    state.stale = true;
+    MarkNativeRowCountStale(list);
+}
+
+void ListState::ShowStaleRows(NativeWindow list) {
+    if (!stale)
+        return;
+    stale = false;
+    ShowRows(static_cast<HWND>(list), *this, selectedInBatch);
+    selectedInBatch = nullptr;
 }
 
 } // namespace
@@ -94,12 +116,10 @@ int CListCtrl::InsertItem(int nItem, const char* text) {
     ListState* state = StateOf(m_hWnd);
     if (state == nullptr)
         return -1;
-    const ListRow* selected = SelectedRowItself(m_hWnd, *state);
+    DeferShowingRows(m_hWnd, *state);
     ListRows::PlacedRow placed = state->rows.PlaceRow(nItem, text ? text : "");
     const int index = placed.index;
     state->rows.InsertRow(std::move(placed));
-    if (!state->batch)
-        ShowRows(m_hWnd, *state, selected);
     return index;
 }
 
@@ -118,7 +138,7 @@ bool CListCtrl::SetItemText(int nItem, int nSubItem, const char* text) {
     if (state == nullptr)
         return false;
     const ListRows::CellChange change = state->rows.SetCell(nItem, nSubItem, text ? text : "");
-    if (change == ListRows::CellChange::Changed && !state->batch)
+    if (change == ListRows::CellChange::Changed && !state->Deferred())
         RedrawNativeRow(m_hWnd, nItem);
     return change != ListRows::CellChange::Refused;
 }
@@ -139,7 +159,7 @@ bool CListCtrl::DeleteAllItems() {
         return false;
     state->rows.Clear();
     state->selectedInBatch = nullptr;
-    if (!state->batch)
+    if (!state->Deferred())
         ShowRows(m_hWnd, *state, nullptr);
     return true;
 }
@@ -157,7 +177,7 @@ bool CListCtrl::SetSelectedItem(int nItem) {
     ListState* state = StateOf(m_hWnd);
     if (state == nullptr || nItem < -1 || nItem >= state->rows.RowCount())
         return false;
-    if (state->batch)
+    if (state->Deferred())
         state->selectedInBatch = nItem >= 0 ? &state->rows.RowAt(nItem) : nullptr;
     else
         SelectNativeRow(m_hWnd, nItem);
@@ -175,7 +195,7 @@ void CListCtrl::SortItems() {
         return;
     const ListRow* selected = SelectedRowItself(m_hWnd, *state);
     state->rows.Sort();
-    if (!state->batch)
+    if (!state->Deferred())
         ShowRows(m_hWnd, *state, selected);
 }
 
@@ -186,6 +206,7 @@ void CListCtrl::SetRedraw(bool bRedraw) {
     if (!bRedraw) {
         state->selectedInBatch = SelectedRowItself(m_hWnd, *state);
         state->batch = true;
+        state->stale = false; // the batch shows them at its end
         SetNativeRedraw(m_hWnd, false);
         return;
     }

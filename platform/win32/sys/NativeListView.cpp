@@ -19,13 +19,6 @@ constexpr int DEFAULT_COLUMN_WIDTH = 100;
 // The list whose own LVN_ITEMCHANGED is on its way to the dialog; every other one stays inside.
 HWND g_reportingList = nullptr;
 
-// The list last asked for its rows: under Wine each look-up of a window's subclass is a call to
-// the server, which would cost a batch of 100,000 inserts seconds.
-struct LastList {
-    HWND list = nullptr;
-    NativeListRows* rows = nullptr;
-} g_lastList;
-
 LRESULT CALLBACK VirtualListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR rows);
 
@@ -41,7 +34,28 @@ struct CellTip {
 struct VirtualList {
     NativeListRows* rows;
     CellTip cellTip;
+    bool stale = false; // the rows wait to be shown
 };
+
+// The list last asked for its rows: under Wine each look-up of a window's subclass is a call to
+// the server, which would cost a batch of 100,000 inserts seconds.
+struct LastList {
+    HWND list = nullptr;
+    VirtualList* virtualList = nullptr;
+} g_lastList;
+
+// Posted to a list whose rows wait to be shown, once while they wait.
+UINT ShowRowsMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Brisktune.ShowRows");
+    return message;
+}
+
+void ShowStaleRows(HWND list, VirtualList& virtualList) {
+    if (!virtualList.stale)
+        return;
+    virtualList.stale = false;
+    virtualList.rows->ShowStaleRows(list);
+}
 
 std::optional<ListMoveKey> MoveKeyOf(WPARAM key) {
     for (const int modifier : {VK_SHIFT, VK_CONTROL, VK_MENU})
@@ -271,6 +285,10 @@ LRESULT CALLBACK VirtualListProc(HWND list, UINT message, WPARAM wParam, LPARAM 
                                  DWORD_PTR data) {
     auto* virtualList = reinterpret_cast<VirtualList*>(data);
     NativeListRows* rows = virtualList->rows;
+    if (message != WM_NCDESTROY)
+        ShowStaleRows(list, *virtualList);
+    if (message == ShowRowsMessage())
+        return 0;
     if (FollowForCellTip(list, *virtualList, message, wParam, lParam))
         return 0;
     switch (message) {
@@ -352,16 +370,33 @@ void AttachNativeListRows(NativeWindow list, NativeListRows* rows) {
                  LVS_EX_FULLROWSELECT);
 }
 
-NativeListRows* NativeListRowsOf(NativeWindow list) {
+namespace {
+
+VirtualList* VirtualListOf(HWND list) {
     if (list == nullptr)
         return nullptr;
-    if (g_lastList.list == Handle(list))
-        return g_lastList.rows;
+    if (g_lastList.list == list)
+        return g_lastList.virtualList;
     DWORD_PTR data = 0;
-    if (!GetWindowSubclass(Handle(list), VirtualListProc, SUBCLASS_ID, &data))
+    if (!GetWindowSubclass(list, VirtualListProc, SUBCLASS_ID, &data))
         return nullptr;
-    g_lastList = {Handle(list), reinterpret_cast<VirtualList*>(data)->rows};
-    return g_lastList.rows;
+    g_lastList = {list, reinterpret_cast<VirtualList*>(data)};
+    return g_lastList.virtualList;
+}
+
+} // namespace
+
+NativeListRows* NativeListRowsOf(NativeWindow list) {
+    VirtualList* virtualList = VirtualListOf(Handle(list));
+    return virtualList ? virtualList->rows : nullptr;
+}
+
+void MarkNativeRowCountStale(NativeWindow list) {
+    VirtualList* virtualList = VirtualListOf(Handle(list));
+    if (virtualList == nullptr || virtualList->stale)
+        return;
+    virtualList->stale = true;
+    PostMessageW(Handle(list), ShowRowsMessage(), 0, 0);
 }
 
 int InsertNativeColumn(NativeWindow list, int column, const std::string& heading, int width) {

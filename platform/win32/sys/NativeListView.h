@@ -21,6 +21,9 @@ public:
     // ignored; -1 for none.
     virtual int RowStartingWith(const std::string& prefix, int start) const = 0;
     virtual int RowTotal() const = 0;
+    // Called once the list is next sent or handed any message after MarkNativeRowCountStale, before
+    // it handles it: the rows' changes are to be shown now.
+    virtual void ShowStaleRows(NativeWindow list) = 0;
 };
 
 // Makes the list virtual over rows, which it owns from now on and deletes with the window. Its
@@ -34,6 +37,9 @@ bool SetNativeColumnWidth(NativeWindow list, int column, int width);
 int NativeColumnWidth(NativeWindow list, int column);
 // The number of rows the list shows; the visible rows are painted again.
 void SetNativeRowCount(NativeWindow list, int count);
+// The rows changed and the list shows them later (ShowStaleRows): before it paints, answers or
+// takes input, and at the latest once the messages waiting now are handled.
+void MarkNativeRowCountStale(NativeWindow list);
 void RedrawNativeRow(NativeWindow list, int row);
 int NativeSelectedRow(NativeWindow list);         // -1 for none
 void SelectNativeRow(NativeWindow list, int row); // -1: none; the row is scrolled into view
