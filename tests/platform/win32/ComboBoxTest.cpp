@@ -2,10 +2,9 @@
 // lower case; equal texts in arrival order), unsorted lists in arrival order, and the search from
 // after a start item that wraps.
 #include "platform/ComboBox.h"
-#include "platform/win32/NativeTemplate.h"
 #include "platform/win32/sys/testing/NativeInspect.h"
-#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
+#include "tests/platform/win32/NativeMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +15,16 @@ namespace {
 
 const char* const ARRIVING[] = {"rock", "Blues", "alpha", "_Under", "Alpha", "blues rock"};
 
-class Win32ComboBoxTest : public ::testing::Test {
+class Win32ComboBoxTest : public NativeMainWindowTest {
 protected:
     void SetUp() override {
-        m_dialog = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
-        ASSERT_NE(m_dialog, nullptr);
-        m_sorted.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_GENRE));
-        m_unsorted.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_PARAM_COMBO));
-        ASSERT_NE(m_sorted.m_hWnd, nullptr);
-        ASSERT_NE(m_unsorted.m_hWnd, nullptr);
+        NativeMainWindowTest::SetUp();
+        ASSERT_TRUE(Bind(m_sorted, IDC_GENRE));
+        ASSERT_TRUE(Bind(m_unsorted, IDC_PARAM_COMBO));
         for (const char* text : ARRIVING) {
             m_sorted.AddString(text);
             m_unsorted.AddString(text);
         }
-    }
-    void TearDown() override {
-        m_sorted.m_hWnd = m_unsorted.m_hWnd = nullptr;
-        DestroyNative(m_dialog);
     }
     static std::vector<std::string> Items(const CComboBox& combo) {
         std::vector<std::string> items;
@@ -44,7 +36,6 @@ protected:
         return items;
     }
 
-    NativeWindow m_dialog = nullptr;
     CComboBox m_sorted;
     CComboBox m_unsorted;
 };

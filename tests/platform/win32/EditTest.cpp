@@ -1,11 +1,10 @@
 // Edit fields on Windows: the layer's limit (in characters) and filter hold for typing and both
 // ways of pasting; the program's own text goes in whole.
 #include "platform/Edit.h"
-#include "platform/win32/NativeTemplate.h"
 #include "platform/win32/sys/testing/NativeInput.h"
 #include "platform/win32/sys/testing/NativeInspect.h"
-#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
+#include "tests/platform/win32/NativeMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -39,20 +38,13 @@ const EditCase EDIT_CASES[] = {
     {"LimitCountsCharactersNotUnits", TypeText, "1234567" + CLEF + CLEF, "1234567" + CLEF},
 };
 
-class Win32EditTest : public ::testing::Test {
+class Win32EditTest : public NativeMainWindowTest {
 protected:
     void SetUp() override {
-        m_dialog = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
-        ASSERT_NE(m_dialog, nullptr);
-        m_field.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_TITLE));
-        ASSERT_NE(m_field.m_hWnd, nullptr);
-    }
-    void TearDown() override {
-        m_field.m_hWnd = nullptr;
-        DestroyNative(m_dialog);
+        NativeMainWindowTest::SetUp();
+        ASSERT_TRUE(Bind(m_field, IDC_TITLE));
     }
 
-    NativeWindow m_dialog = nullptr;
     CEdit m_field;
 };
 

@@ -1,31 +1,23 @@
 // The progress bar on Windows: the full range of int, nothing taken modulo 65536, shown on the
 // scale of the native bar's pixels.
 #include "platform/ProgressCtrl.h"
-#include "platform/win32/NativeTemplate.h"
 #include "platform/win32/sys/NativeProgress.h"
 #include "platform/win32/sys/testing/NativeInspect.h"
-#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
+#include "tests/platform/win32/NativeMainWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Win32ProgressTest : public ::testing::Test {
+class Win32ProgressTest : public NativeMainWindowTest {
 protected:
     void SetUp() override {
-        m_dialog = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
-        ASSERT_NE(m_dialog, nullptr);
-        m_bar.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_PROGRESS));
-        ASSERT_NE(m_bar.m_hWnd, nullptr);
+        NativeMainWindowTest::SetUp();
+        ASSERT_TRUE(Bind(m_bar, IDC_PROGRESS));
         ShowNative(m_bar.m_hWnd, true);
     }
-    void TearDown() override {
-        m_bar.m_hWnd = nullptr;
-        DestroyNative(m_dialog);
-    }
 
-    NativeWindow m_dialog = nullptr;
     CProgressCtrl m_bar;
 };
 

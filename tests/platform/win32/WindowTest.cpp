@@ -3,11 +3,10 @@
 // would.
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
-#include "platform/win32/NativeTemplate.h"
 #include "platform/win32/sys/testing/ModalAnswer.h"
 #include "platform/win32/sys/testing/NativeInspect.h"
-#include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
+#include "tests/platform/win32/NativeMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +16,15 @@
 
 namespace {
 
-class Win32WindowTest : public ::testing::Test {
+class Win32WindowTest : public NativeMainWindowTest {
 protected:
     void SetUp() override {
-        m_dialog = CreateNativeDialog(NativeDialogOf(g_mainWindowTemplate), nullptr);
-        ASSERT_NE(m_dialog, nullptr);
-        m_title.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_TITLE));
-        m_progress.m_hWnd = static_cast<HWND>(ControlOf(m_dialog, IDC_PROGRESS));
-        ASSERT_NE(m_title.m_hWnd, nullptr);
-        ASSERT_NE(m_progress.m_hWnd, nullptr);
-    }
-    void TearDown() override {
-        m_title.m_hWnd = m_progress.m_hWnd = nullptr;
-        DestroyNative(m_dialog);
+        NativeMainWindowTest::SetUp();
+        ASSERT_TRUE(Bind(m_title, IDC_TITLE));
+        ASSERT_TRUE(Bind(m_progress, IDC_PROGRESS));
     }
 
     CWinApp m_app{"Brisktune"};
-    NativeWindow m_dialog = nullptr;
     CWnd m_title;
     CWnd m_progress;
 };
