@@ -9,6 +9,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace {
 
 // The message that gives a message the layer posted its turn.
@@ -123,16 +127,45 @@ void WriteControl(TemplateWriter& out, const NativeControl& control) {
     out.Word(0); // no creation data
 }
 
-// Each `gone` is its own subclass of the window (its number is the function), so that several
-// can watch one window and asking twice installs one.
-LRESULT CALLBACK TellWhenGoneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR gone, DWORD_PTR) {
+// The windows watched for their end, each with the procedure it had before and what to call.
+// Kept in this process rather than with the subclass calls, which keep their data in a window
+// property: under Wine every message to the window would then cost a round trip to its server.
+struct GoneWatch {
+    WNDPROC previous = nullptr;
+    std::vector<NativeWindowGone> gone;
+    std::vector<std::function<void()>> after;
+};
+
+std::map<HWND, GoneWatch>& GoneWatches() {
+    static std::map<HWND, GoneWatch> watches;
+    return watches;
+}
+
+LRESULT CALLBACK TellWhenGoneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto found = GoneWatches().find(window);
+    if (found == GoneWatches().end())
+        return DefWindowProcW(window, message, wParam, lParam);
+    const WNDPROC previous = found->second.previous;
     if (message != WM_NCDESTROY)
-        return DefSubclassProc(window, message, wParam, lParam);
-    RemoveWindowSubclass(window, TellWhenGoneProc, gone);
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    reinterpret_cast<NativeWindowGone>(gone)(window);
+        return CallWindowProcW(previous, window, message, wParam, lParam);
+    // Its last message: the procedure stays (a subclass put on after this one would be cut off).
+    const GoneWatch watch = std::move(found->second);
+    GoneWatches().erase(found);
+    const LRESULT result = CallWindowProcW(previous, window, message, wParam, lParam);
+    for (const NativeWindowGone tell : watch.gone)
+        tell(window);
+    for (const std::function<void()>& after : watch.after)
+        after();
     return result;
+}
+
+// The window's watch, its procedure put in place the first time.
+GoneWatch& WatchOf(HWND window) {
+    const auto [watch, added] = GoneWatches().try_emplace(window);
+    if (added)
+        watch->second.previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TellWhenGoneProc)));
+    return watch->second;
 }
 
 void ForgetTraits(NativeWindow control) {
@@ -297,8 +330,13 @@ void RunNativeModalLoop(NativeWindow dialog, const bool* ended) {
 }
 
 void CallWhenDestroyed(NativeWindow window, NativeWindowGone gone) {
-    SetWindowSubclass(static_cast<HWND>(window), TellWhenGoneProc, reinterpret_cast<UINT_PTR>(gone),
-                      0);
+    std::vector<NativeWindowGone>& watching = WatchOf(static_cast<HWND>(window)).gone;
+    if (std::find(watching.begin(), watching.end(), gone) == watching.end())
+        watching.push_back(gone);
+}
+
+void CallAfterDestruction(NativeWindow window, std::function<void()> after) {
+    WatchOf(static_cast<HWND>(window)).after.push_back(std::move(after));
 }
 
 void HandleNativeMessage(MSG& message) {

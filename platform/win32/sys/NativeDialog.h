@@ -9,6 +9,7 @@
 #include "platform/ControlTraits.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,3 +98,6 @@ std::uint32_t NativeTraitsOf(NativeWindow control);
 // its last message (WM_NCDESTROY) was handled. Asked again with the same `gone`, still once.
 using NativeWindowGone = void (*)(NativeWindow window);
 void CallWhenDestroyed(NativeWindow window, NativeWindowGone gone);
+// `after` is called once, after every `gone` of the window: tests read there what is left of a
+// window the moment its destruction is over.
+void CallAfterDestruction(NativeWindow window, std::function<void()> after);

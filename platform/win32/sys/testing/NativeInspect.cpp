@@ -1,5 +1,6 @@
 #include "platform/win32/sys/testing/NativeInspect.h"
 
+#include "platform/win32/sys/NativeDialog.h"
 #include "platform/win32/sys/NativeHandle.h"
 #include "platform/win32/sys/Utf16.h"
 
@@ -62,20 +63,6 @@ NativeChild ChildOf(HWND child) {
             (style & WS_DISABLED) == 0,
             (style & WS_TABSTOP) != 0,
             RectInParent(child)};
-}
-
-// Installed after the backend's own watchers, so it runs first and hands the message on to them
-// before it looks.
-LRESULT CALLBACK AfterDestructionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR after) {
-    if (message != WM_NCDESTROY)
-        return DefSubclassProc(window, message, wParam, lParam);
-    RemoveWindowSubclass(window, AfterDestructionProc, id);
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    auto* run = reinterpret_cast<std::function<void()>*>(after);
-    (*run)();
-    delete run;
-    return result;
 }
 
 } // namespace
@@ -219,11 +206,7 @@ bool AcceptsDroppedFiles(NativeWindow window) {
 }
 
 void AfterDestruction(NativeWindow window, std::function<void()> after) {
-    auto* run = new std::function<void()>(std::move(after));
-    static UINT_PTR next = 0;
-    if (!SetWindowSubclass(Handle(window), AfterDestructionProc, ++next,
-                           reinterpret_cast<DWORD_PTR>(run)))
-        delete run;
+    CallAfterDestruction(window, std::move(after));
 }
 
 NativeWindow FocusedWindow() {
