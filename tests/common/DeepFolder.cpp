@@ -1,10 +1,10 @@
 #include "tests/common/DeepFolder.h"
 
+#include "tests/common/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -52,17 +52,9 @@ DeepFolder::~DeepFolder() {
 }
 
 std::string ReadDeepBytes(const std::string& path) {
-    std::ifstream file(Prefixed(path), std::ios::binary);
-    if (!file)
-        return "<missing>";
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return ReadFileBytes(Prefixed(path));
 }
 
 bool WriteDeepBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(Prefixed(path), std::ios::binary | std::ios::trunc);
-    file << bytes;
-    file.close();
-    return !file.fail();
+    return WriteFileBytes(Prefixed(path), bytes);
 }

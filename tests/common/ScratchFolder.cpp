@@ -95,7 +95,15 @@ std::string ScratchFolder::CreateFolder(const std::string& name) const {
 }
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream file(FsPath(path), std::ios::binary);
+    return ReadFileBytes(FsPath(path));
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+    return WriteFileBytes(FsPath(path), bytes);
+}
+
+std::string ReadFileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return "<missing>";
     std::ostringstream bytes;
@@ -103,8 +111,8 @@ std::string ReadBytes(const std::string& path) {
     return std::move(bytes).str();
 }
 
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(FsPath(path), std::ios::binary | std::ios::trunc);
+bool WriteFileBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << bytes;
     file.close();
     return !file.fail();

@@ -3,6 +3,7 @@
 // and the whole-file reads and writes the tests share. Free of the window system, so the pure
 // tests use it too.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ private:
 std::string ReadBytes(const std::string& path);
 // Creates or replaces the file with exactly these bytes.
 bool WriteBytes(const std::string& path, const std::string& bytes);
+// The same for a path in the library's own form, for paths no UTF-8 string spells as they are.
+std::string ReadFileBytes(const std::filesystem::path& path);
+bool WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 // Makes `path` a symbolic link to `target`. False where the system makes none (Windows without
 // the right to make them, Wine): tests leave the link out there. Linux always makes them, so a
 // failure there fails the test.
